@@ -1,0 +1,1 @@
+#include "builtin/game/builtin.h"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/error.h"
+#include "engine/core/vector.h"
+
+namespace loam {
+
+/// Three layers, the upper hiding the lower: overrides for this run, the file's "name = value" lines,
+/// defaults.
+class Settings {
+ public:
+  /// Reads the file, if there is one. Throws `Error` when it cannot be read or holds a malformed line.
+  explicit Settings(std::filesystem::path file);
+
+  std::optional<std::string> get(std::string_view name) const;
+  /// Nothing when unset or neither a yes-word nor a no-word.
+  std::optional<bool> flag(std::string_view name) const;
+  std::optional<double> number(std::string_view name) const;
+  std::optional<Vec3> pos(std::string_view name) const;
+
+  /// Takes effect at once, and is written by the next `save`. Refuses a name or value that would break the
+  /// file.
+  Outcome set(std::string_view name, std::string_view value);
+  /// The same, but never saved.
+  Outcome override_for_run(std::string_view name, std::string_view value);
+  void set_default(std::string_view name, std::string_view value);
+  Outcome save() const;
+};
+
+/// "true", "yes", "y", "on" or a number other than 0, in any case.
+bool is_yes(std::string_view word);
+
+}  // namespace loam

@@ -1,0 +1,70 @@
+// The table serializer: what is saved as text, and read back without ever being evaluated.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/core/vector.h"
+
+namespace loam {
+
+/// Nothing, a flag, a number, a text or a table of listed items and named fields.
+/// Reading never fails: what is missing or of another kind gives nothing.
+///
+///     serialize(Value::record({{"age", 3.5}, {"owner", name}}));
+///     const double age = saved["age"].number().value_or(0);
+class Value {
+ public:
+  using Field = std::pair<std::string, Value>;
+
+  Value() = default;
+  Value(bool flag);
+  Value(int number);
+  Value(double number);
+  Value(const char* text);
+  Value(std::string_view text);
+  Value(std::string text);
+  /// A record of x, y and z.
+  Value(Vec3 point);
+  Value(NodePos pos);
+  template <typename T>
+  Value(const std::optional<T>& maybe) : Value(maybe ? Value(*maybe) : Value()) {}
+
+  /// Fields that hold nothing are left out.
+  static Value record(std::vector<Field> fields = {});
+  static Value list(std::vector<Value> items = {});
+
+  bool operator==(const Value& other) const;
+  bool is_nothing() const;
+  bool is_table() const;
+  std::optional<bool> flag() const;
+  /// Finite numbers only.
+  std::optional<double> number() const;
+  /// Whole numbers that fit only.
+  std::optional<int> integer() const;
+  std::optional<std::string> text() const;
+  std::optional<Vec3> point() const;
+  /// Whole-number positions on the map only.
+  std::optional<NodePos> node_pos() const;
+
+  const Value& operator[](std::string_view name) const;
+  const std::vector<Value>& items() const;
+  /// In the order in which they were set.
+  const std::vector<Field>& fields() const;
+
+  /// Both turn any other value into a table first.
+  void set(std::string_view name, Value value);
+  void push_back(Value item);
+};
+
+/// One line that begins with "return". Numbers read back exactly.
+std::string serialize(const Value& value);
+/// Nothing for a text that is malformed or nested too deeply.
+std::optional<Value> deserialize(std::string_view text);
+
+}  // namespace loam

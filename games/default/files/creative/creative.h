@@ -1,0 +1,24 @@
+// Creative mode: placing keeps the item, and digging gives only what the digger does not hold yet.
+#pragma once
+
+#include "builtin/game/services.h"
+
+namespace loam {
+
+class Creative : Services {
+ public:
+  explicit Creative(Builtin& builtin);
+
+  /// The setting "creative_mode" as it was at load: the same answer for every player.
+  bool is_enabled_for(std::string_view /*name*/) const { return enabled_; }
+  /// Buckets, arrows, beds and vehicles cost nothing only in creative single-player: on a server they are
+  /// used up.
+  bool is_free_for(std::string_view name) const { return is_enabled_for(name) && engine.is_singleplayer(); }
+
+ private:
+  void give_missing(Player digger, const std::vector<ItemStack>& drops) const;
+
+  const bool enabled_ = engine.settings.flag("creative_mode").value_or(false);
+};
+
+}  // namespace loam

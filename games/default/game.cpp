@@ -1,0 +1,16 @@
+#include "games/default/game.h"
+
+#include "games/default/files/creative/creative.h"
+
+namespace loam {
+
+void Game::load_modules() { load<Creative>("creative"); }
+
+void* Game::find(std::type_index type) const {
+  for (const auto& [module_type, module] : modules_) {
+    if (module_type == type) return module.get();
+  }
+  throw Error(cat("The module ", type.name(), " is not loaded"));
+}
+
+}  // namespace loam
