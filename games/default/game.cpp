@@ -1,10 +1,14 @@
 #include "games/default/game.h"
 
 #include "games/default/files/creative/creative.h"
+#include "games/default/files/dye/dye.h"
 
 namespace loam {
 
-void Game::load_modules() { load<Creative>("creative"); }
+void Game::load_modules() {
+  load<Creative>("creative");
+  load<Dye>("dye");
+}
 
 void* Game::find(std::type_index type) const {
   for (const auto& [module_type, module] : modules_) {
