@@ -1,12 +1,14 @@
 #include "games/default/game.h"
 
 #include "games/default/files/creative/creative.h"
+#include "games/default/files/default/default.h"
 #include "games/default/files/dye/dye.h"
 
 namespace loam {
 
 void Game::load_modules() {
-  load<Creative>("creative");
+  auto& creative = load<Creative>("creative");
+  [[maybe_unused]] auto& default_ = load<Default>("default", creative);
   load<Dye>("dye");
 }
 

@@ -1,0 +1,28 @@
+#include "games/default/files/default/forms.h"
+
+namespace loam {
+
+Form framed_form(std::initializer_list<std::string_view> backgrounds, double height) {
+  Form form;
+  form.size(9, height);
+  for (const std::string_view image : backgrounds) form.background({-0.2, -0.26, 9.41, height + 0.74}, image);
+  return form.include(gui_bg).include(listcolors).close_button({8.4, -0.1});
+}
+
+Form workstation_form(std::string_view background) {
+  return framed_form({"formspec_inventory.png", background})
+      .player_inventory(4.5)
+      .list(SlotOwner::shared(split_inventory), "main", {8, 3.15});
+}
+
+Form shelf_form(std::string_view list) {
+  return Form()
+      .size(9, 7)
+      .list(SlotOwner::this_node(), list, {0, 0.3, 9, 2})
+      .list(SlotOwner::viewer(), "main", {0, 2.85, 9, 1})
+      .list(SlotOwner::viewer(), "main", {0, 4.08, 9, 3}, 9)
+      .list_ring(SlotOwner::this_node(), list)
+      .list_ring(SlotOwner::viewer(), "main");
+}
+
+}  // namespace loam
