@@ -59,6 +59,17 @@ class Registry {
   void register_lbm(LoadAction action);
   void register_chatcommand(std::string_view name, ChatCommand command);
 
+  /// Each gives the definition's number: its place in the list of those registered since the last clearing.
+  int register_biome(BiomeDef def) { return engine.mapgen.add_biome(std::move(def)); }
+  int register_ore(OreDef def) { return engine.mapgen.add_ore(std::move(def)); }
+  int register_decoration(DecorationDef def) { return engine.mapgen.add_decoration(std::move(def)); }
+  void clear_registered_biomes() { engine.mapgen.clear_biomes(); }
+  void clear_registered_ores() { engine.mapgen.clear_ores(); }
+  void clear_registered_decorations() { engine.mapgen.clear_decorations(); }
+  const std::vector<BiomeDef>& registered_biomes() const { return engine.mapgen.biomes(); }
+  const std::vector<OreDef>& registered_ores() const { return engine.mapgen.ores(); }
+  const std::vector<DecorationDef>& registered_decorations() const { return engine.mapgen.decorations(); }
+
   // The item actions. Every caller goes through these, so a module that wraps one changes it everywhere.
   std::function<NewWielded(const Use&, std::optional<int> param2)> item_place;
   UseHandler item_secondary_use;

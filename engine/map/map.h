@@ -49,6 +49,8 @@ class Map : public Saveable {
       const Clock& clock, Random& random, Log& log);
   ~Map() override;
 
+  const ItemTypes& types() const;
+
   Node get(NodePos pos) const;
   const NodeDef& def_at(NodePos pos) const;
   const std::string& name_at(NodePos pos) const { return def_at(pos).name; }

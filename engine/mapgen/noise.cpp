@@ -1,0 +1,78 @@
+#include "engine/mapgen/noise.h"
+
+#include "engine/core/random.h"
+
+namespace loam {
+namespace {
+
+// The lengths of the gradients give an octave a standard deviation of about 0.4.
+constexpr Vec2 flat_gradients[] = {{1.75, 0.72},  {0.72, 1.75},  {-0.72, 1.75},  {-1.75, 0.72},
+                                   {1.75, -0.72}, {0.72, -1.75}, {-0.72, -1.75}, {-1.75, -0.72}};
+
+constexpr Vec3 solid_gradient(std::uint32_t hash) {
+  const auto component = [hash](int shift) { return ((hash >> shift & 0xff) - 127.5) * (2.1 / 127.5); };
+  return {component(0), component(8), component(16)};
+}
+
+/// Where a coordinate lies on the lattice.
+struct Along {
+  explicit Along(double coordinate) : cell(static_cast<int>(coordinate)) {
+    if (cell > coordinate) --cell;
+    within = coordinate - cell;
+    eased = within * within * within * (within * (within * 6 - 15) + 10);
+  }
+
+  int cell;
+  double within, eased;
+};
+
+double flat_octave(Along x, Along z, std::uint32_t seed) {
+  const auto corner = [&](int dx, int dz) {
+    const Vec2 gradient = flat_gradients[white_noise({x.cell + dx, 0, z.cell + dz}, seed) % 8];
+    return gradient.x * (x.within - dx) + gradient.y * (z.within - dz);
+  };
+  const auto edge = [&](int dz) { return blend(corner(0, dz), corner(1, dz), x.eased); };
+  return blend(edge(0), edge(1), z.eased);
+}
+
+double solid_octave(Along x, Along y, Along z, std::uint32_t seed) {
+  const auto corner = [&](int dx, int dy, int dz) {
+    const Vec3 gradient = solid_gradient(white_noise({x.cell + dx, y.cell + dy, z.cell + dz}, seed));
+    return gradient.x * (x.within - dx) + gradient.y * (y.within - dy) + gradient.z * (z.within - dz);
+  };
+  const auto edge = [&](int dy, int dz) { return blend(corner(0, dy, dz), corner(1, dy, dz), x.eased); };
+  const auto face = [&](int dz) { return blend(edge(0, dz), edge(1, dz), y.eased); };
+  return blend(face(0), face(1), z.eased);
+}
+
+}  // namespace
+
+Noise::Noise(const NoiseDef& def, std::uint64_t world_seed) : offset_(def.offset) {
+  Random random(mix_seed(world_seed, static_cast<std::uint64_t>(def.seed)));
+  double frequency = 1 / def.spread;
+  double amplitude = def.scale;
+  for (int octave = 0; octave < def.octaves; ++octave) {
+    octaves_.push_back({frequency, amplitude, {random.real(), random.real(), random.real()}, random.next()});
+    frequency *= 2;
+    amplitude *= def.persistence;
+  }
+}
+
+double Noise::at(double x, double z) const {
+  double sum = offset_;
+  for (const auto& [frequency, amplitude, shift, seed] : octaves_) {
+    sum += amplitude * flat_octave(Along(x * frequency + shift.x), Along(z * frequency + shift.z), seed);
+  }
+  return sum;
+}
+
+double Noise::at(Vec3 point) const {
+  double sum = offset_;
+  for (const auto& [frequency, amplitude, shift, seed] : octaves_) {
+    const Vec3 scaled = point * frequency + shift;
+    sum += amplitude * solid_octave(Along(scaled.x), Along(scaled.y), Along(scaled.z), seed);
+  }
+  return sum;
+}
+
+}  // namespace loam
