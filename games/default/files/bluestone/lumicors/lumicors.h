@@ -1,0 +1,69 @@
+// The core of the circuits: sources (receptors) feed conductors, which carry the signal to effectors.
+// A node type joins in with a `CircuitRole` (circuit_role.h); a source announces its changes with
+// `receptor_on` and `receptor_off` (signals.h); this class keeps circuits right as nodes come and go.
+#pragma once
+
+#include "builtin/game/services.h"
+#include "games/default/files/bluestone/lumicors/signals.h"
+
+namespace loam {
+
+/// The item that every wire drops and that recipes ask for.
+inline constexpr const char* wire_item = "lumicors:wire_00000000_off";
+
+/// Marks the two types that `Lumicor::register_node` makes.
+struct CircuitPair {
+  std::string basename;
+  SignalState state;
+};
+
+class Lumicor : Services, public CircuitSignals {
+ public:
+  using AutoconnectHook = std::function<void(NodePos, Node placed_or_dug)>;
+
+  explicit Lumicor(Builtin& builtin);
+
+  // The first two run by themselves when a player places or digs; call them for nodes that code moves.
+  void on_placenode(NodePos pos, Node node);
+  void on_dignode(NodePos pos, Node node);
+  /// Removes the node and gives its drops.
+  std::vector<ItemStack> on_blastnode(NodePos pos);
+  /// `on_blastnode`, for a definition's `on_blast`.
+  std::function<std::vector<ItemStack>(NodePos)> blast_handler();
+
+  /// Registers NAME_on and NAME_off as `variant` defines them. Unless it says otherwise both drop NAME_off
+  /// and have the blast handler.
+  void register_node(std::string_view name, const std::function<NodeDef(SignalState)>& variant);
+  /// Swaps a node of such a pair for the other one and gives the new state, which the caller announces.
+  SignalState flipstate(NodePos pos, Node node);
+
+  /// For nodes that change their shape with their neighbours. The hook runs at once after a placement, and
+  /// after a dig once the signals have been brought up to date.
+  void register_autoconnect_hook(const std::string& name, AutoconnectHook hook);
+  void execute_autoconnect_hooks_now(NodePos pos, Node node) const;
+  void execute_autoconnect_hooks_queue(NodePos pos, Node node);
+
+  /// The setting "lumicor.NAME", read as the kind of the fallback.
+  template <typename T>
+  T setting(std::string_view name, T fallback) const {
+    const std::string key = cat("lumicor.", name);
+    if constexpr (std::is_same_v<T, bool>) {
+      return engine.settings.flag(key).value_or(fallback);
+    } else if constexpr (std::is_same_v<T, double>) {
+      return engine.settings.number(key).value_or(fallback);
+    } else {
+      return engine.settings.get(key).value_or(fallback);
+    }
+  }
+
+ private:
+  void step(double dtime);
+  void connect_conductor(NodePos pos, Node node);
+  void connect_effector(NodePos pos, Node node);
+
+  ByName<AutoconnectHook> autoconnect_hooks_;
+  const double resume_time_, delay_time_;
+  double running_time_ = 0, since_pass_ = 0;
+};
+
+}  // namespace loam
