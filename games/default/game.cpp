@@ -1,5 +1,6 @@
 #include "games/default/game.h"
 
+#include "games/default/files/bluestone/lumicors/lumicors.h"
 #include "games/default/files/creative/creative.h"
 #include "games/default/files/default/default.h"
 #include "games/default/files/dye/dye.h"
@@ -9,6 +10,7 @@ namespace loam {
 void Game::load_modules() {
   auto& creative = load<Creative>("creative");
   [[maybe_unused]] auto& default_ = load<Default>("default", creative);
+  [[maybe_unused]] auto& lumicor = load<Lumicor>("lumicors");
   load<Dye>("dye");
 }
 

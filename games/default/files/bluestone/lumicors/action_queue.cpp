@@ -8,12 +8,15 @@ namespace {
 
 template <typename Item, typename Match = std::equal_to<>>
 bool begins_with(const std::vector<Item>& whole, const std::vector<Item>& start, Match match = {}) {
-  return start.size() <= whole.size() && std::equal(whole.begin(), whole.begin() + start.size(), start.begin(), match);
+  return start.size() <= whole.size() &&
+         std::equal(whole.begin(), whole.begin() + start.size(), start.begin(), match);
 }
 
 bool begins_with(const CircuitRules& whole, const CircuitRules& start) {
-  if (start.groups().empty()) return whole.groups().empty() && begins_with(whole.flattenrules(), start.flattenrules());
-  return begins_with(whole.groups(), start.groups(), [](const auto& a, const auto& b) { return begins_with(a, b); });
+  if (start.groups().empty())
+    return whole.groups().empty() && begins_with(whole.flattenrules(), start.flattenrules());
+  return begins_with(whole.groups(), start.groups(),
+                     [](const auto& a, const auto& b) { return begins_with(a, b); });
 }
 
 }  // namespace
@@ -21,7 +24,8 @@ bool begins_with(const CircuitRules& whole, const CircuitRules& start) {
 bool cmp_any(const CircuitAction& added, const CircuitAction& pending) {
   if (added.owcheck == ReplacementKey::none || added.owcheck != pending.owcheck) return false;
   if (added.owcheck != ReplacementKey::rules) return added.params.link == pending.params.link;
-  return added.params.rules && pending.params.rules && begins_with(*pending.params.rules, *added.params.rules);
+  return added.params.rules && pending.params.rules &&
+         begins_with(*pending.params.rules, *added.params.rules);
 }
 
 void ActionQueue::add_function(std::string name, Function function) {
@@ -74,7 +78,8 @@ void ActionQueue::run_pass(double elapsed) {
       due.push_back(&slot.action);
     }
   }
-  std::stable_sort(due.begin(), due.end(), [](const auto* a, const auto* b) { return a->priority > b->priority; });
+  std::stable_sort(due.begin(), due.end(),
+                   [](const auto* a, const auto* b) { return a->priority > b->priority; });
   for (const CircuitAction* action : due) execute(*action);
 }
 

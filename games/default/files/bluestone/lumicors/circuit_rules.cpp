@@ -78,7 +78,9 @@ CircuitRules buttonlike() { return {{1, 0, 0}, {1, 1, 0}, {1, -1, 0}, {1, -1, 1}
 
 CircuitRules flat() { return {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}; }
 
-CircuitRules alldirs() { return CircuitRules(CircuitRules::List(six_directions.begin(), six_directions.end())); }
+CircuitRules alldirs() {
+  return CircuitRules(CircuitRules::List(six_directions.begin(), six_directions.end()));
+}
 
 CircuitRules wallmounted_get(Node node) {
   const NodePos dir = wallmounted_to_dir(node.param2).value_or(NodePos{});

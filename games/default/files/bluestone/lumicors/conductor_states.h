@@ -1,4 +1,5 @@
-// The state of a conductor with several groups, as binary digits. Bit 1 is the last digit and the first group.
+// The state of a conductor with several groups, as binary digits. Bit 1 is the last digit and the first
+// group.
 #pragma once
 
 #include <span>

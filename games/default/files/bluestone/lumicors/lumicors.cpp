@@ -106,7 +106,8 @@ SignalState Lumicor::flipstate(NodePos pos, Node node) {
 }
 
 void Lumicor::register_autoconnect_hook(const std::string& name, AutoconnectHook hook) {
-  queue.add_function(hook_function(name), [hook](const CircuitAction& action) { hook(action.pos, action.params.node); });
+  queue.add_function(hook_function(name),
+                     [hook](const CircuitAction& action) { hook(action.pos, action.params.node); });
   autoconnect_hooks_[name] = std::move(hook);
 }
 

@@ -10,10 +10,14 @@ using enum SignalState;
 /// A source that goes off tells its neighbours as if a walk had reached them second.
 constexpr int neighbour_depth = 2;
 
-std::size_t count_of(const CircuitRules& rules, NodePos rule) { return std::count(rules.begin(), rules.end(), rule); }
+std::size_t count_of(const CircuitRules& rules, NodePos rule) {
+  return std::count(rules.begin(), rules.end(), rule);
+}
 
 CircuitAction announcement(NodePos pos, SignalState state, std::optional<CircuitRules> rules) {
-  return {.pos = pos, .func = state == on ? "receptor_on" : "receptor_off", .params = {.rules = std::move(rules)}};
+  return {.pos = pos,
+          .func = state == on ? "receptor_on" : "receptor_off",
+          .params = {.rules = std::move(rules)}};
 }
 
 CircuitRules announced_rules(const CircuitAction& action) {
@@ -22,13 +26,16 @@ CircuitRules announced_rules(const CircuitAction& action) {
 
 }  // namespace
 
-CircuitSignals::CircuitSignals(const ItemTypes& item_types, Map& world) : roles(item_types), transaction(world) {
+CircuitSignals::CircuitSignals(const ItemTypes& item_types, Map& world)
+    : roles(item_types), transaction(world) {
   using Action = const CircuitAction&;
   queue.add_function("activate", [this](Action action) { deliver(action, &Effector::action_on); });
   queue.add_function("deactivate", [this](Action action) { deliver(action, &Effector::action_off); });
   queue.add_function("change", [this](Action action) { deliver(action, &Effector::action_change); });
-  queue.add_function("receptor_on", [this](Action action) { feed_from(action.pos, announced_rules(action)); });
-  queue.add_function("receptor_off", [this](Action action) { cut_off_from(action.pos, announced_rules(action)); });
+  queue.add_function("receptor_on",
+                     [this](Action action) { feed_from(action.pos, announced_rules(action)); });
+  queue.add_function("receptor_off",
+                     [this](Action action) { cut_off_from(action.pos, announced_rules(action)); });
 }
 
 void CircuitSignals::receptor_on(NodePos pos, std::optional<CircuitRules> rules) {
@@ -96,9 +103,10 @@ bool CircuitSignals::turnoff(NodePos pos, NodePos link) {
   return true;
 }
 
-/// Switches a section to the state, and gives the effectors that it reached; nothing when it was being switched
-/// off and met a source.
-std::optional<std::vector<CircuitSignals::Visit>> CircuitSignals::walk(NodePos pos, NodePos link, SignalState state) {
+/// Switches a section to the state, and gives the effectors that it reached; nothing when it was being
+/// switched off and met a source.
+std::optional<std::vector<CircuitSignals::Visit>> CircuitSignals::walk(NodePos pos, NodePos link,
+                                                                       SignalState state) {
   std::vector<Visit> effectors, ring{{pos, link, 1}}, next_ring;
   int depth = 1;
   for (; !ring.empty(); ring.swap(next_ring), next_ring.clear()) {
@@ -117,7 +125,8 @@ std::optional<std::vector<CircuitSignals::Visit>> CircuitSignals::walk(NodePos p
           if (input != back) continue;
           // A conductor that has switched already takes its place in the order, but needs no second look.
           ++depth;
-          if (there.role->effector || !there.conducts(state, back)) next_ring.push_back({visit.pos + rule, back, depth});
+          if (there.role->effector || !there.conducts(state, back))
+            next_ring.push_back({visit.pos + rule, back, depth});
         }
       }
       const Wiring::Channel& channel = here.channel(visit.link);
@@ -129,7 +138,8 @@ std::optional<std::vector<CircuitSignals::Visit>> CircuitSignals::walk(NodePos p
 
 std::vector<NodePos> CircuitSignals::rules_link_rule_all(NodePos output, NodePos rule) const {
   const NodePos link = invert_rule(rule);
-  return std::vector(count_of(roles.get_any_inputrules(transaction.get_node_force(output + rule)), link), link);
+  return std::vector(count_of(roles.get_any_inputrules(transaction.get_node_force(output + rule)), link),
+                     link);
 }
 
 std::vector<NodePos> CircuitSignals::rules_link_rule_all_inverted(NodePos input, NodePos rule) const {
@@ -150,15 +160,19 @@ std::vector<NodePos> CircuitSignals::is_powered(NodePos pos, std::optional<NodeP
 }
 
 void CircuitSignals::activate(NodePos pos, Node node, std::optional<NodePos> link, int depth) {
-  queue_signal({.pos = pos, .func = "activate", .params = {.state = on}, .owcheck = ReplacementKey::link}, node, link, depth);
+  queue_signal({.pos = pos, .func = "activate", .params = {.state = on}, .owcheck = ReplacementKey::link},
+               node, link, depth);
 }
 
 void CircuitSignals::deactivate(NodePos pos, Node node, std::optional<NodePos> link, int depth) {
-  queue_signal({.pos = pos, .func = "deactivate", .params = {.state = off}, .owcheck = ReplacementKey::link}, node, link, depth);
+  queue_signal({.pos = pos, .func = "deactivate", .params = {.state = off}, .owcheck = ReplacementKey::link},
+               node, link, depth);
 }
 
-void CircuitSignals::changesignal(NodePos pos, Node node, std::optional<NodePos> link, SignalState state, int depth) {
-  queue_signal({.pos = pos, .func = "change", .params = {.state = state}, .owcheck = ReplacementKey::change}, node, link, depth);
+void CircuitSignals::changesignal(NodePos pos, Node node, std::optional<NodePos> link, SignalState state,
+                                  int depth) {
+  queue_signal({.pos = pos, .func = "change", .params = {.state = state}, .owcheck = ReplacementKey::change},
+               node, link, depth);
 }
 
 void CircuitSignals::queue_signal(CircuitAction signal, Node node, std::optional<NodePos> link, int depth) {
@@ -171,10 +185,12 @@ void CircuitSignals::queue_signal(CircuitAction signal, Node node, std::optional
   queue.add_action(std::move(signal));
 }
 
-void CircuitSignals::deliver(const CircuitAction& action, std::function<void(const Signal&)> Effector::*handler) const {
+void CircuitSignals::deliver(const CircuitAction& action,
+                             std::function<void(const Signal&)> Effector::*handler) const {
   const Node node = transaction.get_node_force(action.pos);
   const Effector* effector = roles.get_effector(node);
-  if (effector && effector->*handler) (effector->*handler)({action.pos, node, action.params.link, action.params.state});
+  if (effector && effector->*handler)
+    (effector->*handler)({action.pos, node, action.params.link, action.params.state});
 }
 
 }  // namespace loam

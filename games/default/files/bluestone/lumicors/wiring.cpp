@@ -102,7 +102,9 @@ CircuitRules CircuitRoles::receptor_get_rules(Node node) const { return rules_of
 
 CircuitRules CircuitRoles::effector_get_rules(Node node) const { return rules_of(get_effector(node), node); }
 
-CircuitRules CircuitRoles::conductor_get_rules(Node node) const { return rules_of(get_conductor(node), node); }
+CircuitRules CircuitRoles::conductor_get_rules(Node node) const {
+  return rules_of(get_conductor(node), node);
+}
 
 CircuitRules CircuitRoles::get_any_rules(Node node) const {
   return mergetable(get_any_inputrules(node), get_any_outputrules(node));
