@@ -46,7 +46,6 @@ struct Throw {
 class Builtin : public Registry, public Callbacks {
  public:
   explicit Builtin(Engine& engine);
-  ~Builtin() override;
 
   // Time.
 
@@ -121,8 +120,19 @@ class Builtin : public Registry, public Callbacks {
   void set_up_throwing();
   void set_up_falling();
 
+  bool dig(const Dig& dig);
+  void wear_wielded_item(const Dig& dig);
+  /// Logs and reports an attempt at a protected position.
+  bool refuse_if_protected(NodePos pos, Player player, std::string_view deed);
+  NewWielded drop(const ItemStack& stack, ObjectRef dropper, Vec3 pos);
+  NewWielded eat(const Meal& meal);
+  bool start_falling(NodePos pos, Metadata meta, int level);
+  void drop_node(NodePos pos, Node node);
+
   PlayerSteps player_steps_;
   DeferredCalls deferred_calls_;
+  const NodeSet& falling_nodes_ = engine.types.node_set({"group:falling_node"});
+  const NodeSet& attached_nodes_ = engine.types.node_set({"group:attached_node"});
 };
 
 }  // namespace loam

@@ -43,12 +43,16 @@ class DroppedItem : public Entity {
   std::optional<std::string> dropped_by;
 
  private:
+  static constexpr double bare_half_size = 0.3;
+
   void vanish();
   void burn();
+  void merge_with_neighbours();
   void settle(bool moving, bool slippery);
 
   const Rules& rules_;
   ItemStack stack_;
+  double half_height_ = bare_half_size;
   bool moving_state_ = true;
   bool slippery_state_ = false;
 };

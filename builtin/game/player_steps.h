@@ -40,8 +40,9 @@ class PlayerSteps {
   void run(double dtime);
 
  private:
+  using Steps = CallbackList<void(double, std::span<const Player>)>;
   struct Lane {
-    CallbackList<void(double, std::span<const Player>)> steps;
+    Steps steps;
     std::optional<PlayerIter> rotation;
     std::vector<Player> batch;
   };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,7 +18,10 @@ struct LegacyFields {
   std::string cookresult;
   double cooktime = 3;
   std::optional<double> burntime;
-  std::optional<double> full_punch_interval;
+  /// Any of these gives a tool capabilities. The dig rules of today read only the interval.
+  std::optional<double> full_punch_interval, basetime, basedurability;
+  /// By weight, crackiness, crumbliness and cuttability.
+  std::optional<std::array<double, 4>> time_weights, durability_weights;
 };
 
 /// The front door for content. A name is "module:name", or begins with ":" to lie in any namespace.

@@ -32,6 +32,11 @@ struct Use;
 
 enum class ItemKind { none, node, craft, tool };
 
+constexpr std::string_view to_string(ItemKind kind) {
+  constexpr std::string_view words[] = {"none", "node", "craft", "tool"};
+  return words[static_cast<int>(kind)];
+}
+
 enum class DrawType {
   normal,
   airlike,
