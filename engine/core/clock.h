@@ -6,6 +6,9 @@
 
 namespace loam {
 
+/// Steps add up inexactly: what is due within this many seconds is due now.
+inline constexpr double time_tolerance = 1e-6;
+
 /// Every time that the game knows. All of them move only when the server steps.
 class Clock {
  public:
@@ -30,6 +33,8 @@ class Clock {
   double game_time_ = 0;
   double time_of_day_ = 8.0 / 24;
   int day_count_ = 0;
+  std::int64_t wall_time_set_ = 0;
+  double since_wall_time_set_ = 0;
 };
 
 }  // namespace loam

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -15,6 +17,21 @@ class DeferredCalls {
   /// A call that is added while others run waits for the next `advance`, even with a delay of 0.
   void add(double delay, std::string_view origin, std::function<void()> call);
   void advance(double dtime);
+
+ private:
+  struct Call {
+    /// In whole microseconds, so that delays which add up to the same moment are equals.
+    std::int64_t due;
+    std::uint64_t order;
+    std::string_view origin;
+    std::function<void()> run;
+  };
+  static bool is_later(const Call& a, const Call& b);
+
+  Log& log_;
+  std::vector<Call> heap_;
+  double now_ = 0;
+  std::uint64_t added_ = 0;
 };
 
 }  // namespace loam

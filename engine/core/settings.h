@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/core/vector.h"
@@ -29,7 +31,15 @@ class Settings {
   /// The same, but never saved.
   Outcome override_for_run(std::string_view name, std::string_view value);
   void set_default(std::string_view name, std::string_view value);
+  /// Keeps the file's comments and the order of its lines.
   Outcome save() const;
+
+ private:
+  using Layer = std::map<std::string, std::string, std::less<>>;
+
+  std::filesystem::path file_;
+  std::vector<std::string> lines_;
+  Layer overrides_, stored_, defaults_;
 };
 
 /// "true", "yes", "y", "on" or a number other than 0, in any case.

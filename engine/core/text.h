@@ -64,6 +64,11 @@ constexpr bool contains(std::string_view text, std::string_view piece) {
   return text.find(piece) != std::string_view::npos;
 }
 
+/// In double quotes and on one line, whatever bytes the text holds.
+std::string quote_text(std::string_view text);
+/// Reads what `quote_text` wrote from the front of `rest`, and moves `rest` past it.
+std::optional<std::string> take_quoted_text(std::string_view& rest);
+
 /// Marks a chat text or a label with a colour such as "#FF0000".
 std::string colorize(std::string_view color, std::string_view text);
 /// The text without the marks of `colorize`.

@@ -60,6 +60,15 @@ class Value {
   /// Both turn any other value into a table first.
   void set(std::string_view name, Value value);
   void push_back(Value item);
+
+ private:
+  struct TableTag {
+    bool operator==(const TableTag&) const = default;
+  };
+
+  std::variant<std::monostate, bool, double, std::string, TableTag> content_;
+  std::vector<Value> items_;
+  std::vector<Field> fields_;
 };
 
 /// One line that begins with "return". Numbers read back exactly.

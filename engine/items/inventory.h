@@ -90,6 +90,9 @@ class Inventory {
   ItemStack remove(std::string_view list, std::string_view name, int count = 1) const;
 
  private:
+  std::span<const ItemStack> slots(std::string_view list) const;
+  std::span<ItemStack> slots_to_change(std::string_view list) const;
+
   const ItemTypes* types_ = nullptr;
   InventoryKeeper* keeper_ = nullptr;
   std::uint64_t key_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,11 +13,23 @@
 
 namespace loam {
 
+class ItemTypes;
+
 /// Some node types, tested by content id. Made by `ItemTypes::node_set`; it follows later registrations.
 class NodeSet {
  public:
   bool contains(ContentId id) const;
   bool contains(Node node) const { return contains(node.id); }
+
+ private:
+  friend class ItemTypes;
+
+  void catch_up() const;
+
+  const ItemTypes* types_ = nullptr;
+  std::vector<std::string> names_;
+  mutable std::uint32_t revision_ = 0;
+  mutable std::vector<std::uint8_t> members_;
 };
 
 /// The little that light, liquids and movement ask of every node, packed so that the table stays in the
@@ -66,7 +79,7 @@ class ItemTypes {
   /// Sorted.
   std::vector<std::string> alias_names() const;
   /// Grows with every change of the table, for those who keep something derived from it.
-  std::uint32_t revision() const;
+  std::uint32_t revision() const { return revision_; }
 
   /// A name that is not registered gets an id too, and keeps it should it be registered later.
   ContentId id(std::string_view name) const;
@@ -74,12 +87,12 @@ class ItemTypes {
     return {id(name), 0, static_cast<std::uint8_t>(param2)};
   }
   /// For a type that is not registered: the default node under that name, with `registered` false.
-  const NodeDef& def(ContentId id) const;
+  const NodeDef& def(ContentId id) const { return *defs_[static_cast<std::size_t>(id)]; }
   const NodeDef& def(Node node) const { return def(node.id); }
   const std::string& name(Node node) const { return def(node).name; }
-  const NodeTraits& traits(ContentId id) const;
+  const NodeTraits& traits(ContentId id) const { return traits_[static_cast<std::size_t>(id)]; }
   /// Every id is below this.
-  std::size_t id_count() const;
+  std::size_t id_count() const { return defs_.size(); }
 
   /// From node names and "group:NAME" entries. The set lives as long as the table: keep it, and test it
   /// often.
@@ -89,6 +102,26 @@ class ItemTypes {
   /// From an item string such as "default:torch 8"; empty when the text is malformed.
   ItemStack stack(std::string_view item_string) const;
   ItemStack stack(std::string_view name, int count) const;
+
+ private:
+  struct Entry;
+  struct Index;
+
+  ContentId id_of(Entry& entry) const;
+  void publish(ContentId id) const;
+  void changed(const Entry& entry);
+
+  std::unique_ptr<Index> index_;
+  // By content id. They grow when a new name is asked for its id, and never move.
+  mutable std::vector<const NodeDef*> defs_;
+  mutable std::vector<NodeTraits> traits_;
+  mutable std::uint32_t revision_ = 1;
 };
+
+inline bool NodeSet::contains(ContentId id) const {
+  if (!types_) return false;
+  if (revision_ != types_->revision()) catch_up();
+  return members_[static_cast<std::size_t>(id)];
+}
 
 }  // namespace loam

@@ -1,6 +1,8 @@
-// An ingredient is an item name, "group:a" or "group:a,b" (all of them). Among equal recipes the later wins.
+// An ingredient is an item name, "group:a" or "group:a,b" (all of them).
+// Where several recipes fit, one that names its items beats one with groups; among equals the later wins.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,6 +58,8 @@ struct Crafted {
   std::vector<ItemStack> extras;
 };
 
+class RecipeIndex;
+
 class Recipes {
  public:
   explicit Recipes(const ItemTypes& types);
@@ -72,7 +76,16 @@ class Recipes {
   std::optional<Crafted> burn(const ItemStack& fuel) const;
 
   /// In the order in which they were added.
-  const std::vector<Recipe>& all() const;
+  const std::vector<Recipe>& all() const { return recipes_; }
+
+ private:
+  void add(Recipe recipe);
+  const RecipeIndex& index() const;
+
+  const ItemTypes& types_;
+  std::vector<Recipe> recipes_;
+  mutable std::unique_ptr<RecipeIndex> index_;
+  mutable std::uint32_t indexed_revision_ = 0;
 };
 
 }  // namespace loam

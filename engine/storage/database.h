@@ -44,7 +44,17 @@ class Database {
     void erase(BlockTable table, BlockPos block);
     void erase(NameTable table, std::string_view name);
     void commit();
+
+   private:
+    Database& database_;
+    bool committed_ = false;
   };
+
+ private:
+  struct Connection;
+  explicit Database(const std::string& file);
+
+  std::unique_ptr<Connection> connection_;
 };
 
 /// Something whose changes go into the world's periodic save.
