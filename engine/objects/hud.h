@@ -40,6 +40,7 @@ enum class HudId : int {};
 
 struct HudFlags {
   bool hotbar = true, healthbar = true, breathbar = true, crosshair = true, wielditem = true;
+  bool operator==(const HudFlags&) const = default;
 };
 
 struct Hotbar {

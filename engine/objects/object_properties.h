@@ -14,6 +14,7 @@ struct ObjectProperties {
   int hp_max = 10;
   /// Whether it collides with nodes.
   bool physical = false;
+  /// For a client; here objects pass through each other.
   bool collide_with_objects = true;
   Aabb collision_box = Aabb::cube(0.5);
   /// The collision box when absent.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,9 +11,18 @@
 namespace loam {
 
 class Entity;
-class Objects;
 class Player;
+struct Object;
 struct Punch;
+
+/// The part of an object's record that handles read most. A record keeps its address and is used again; the
+/// id tells its occupants apart.
+struct ObjectMotion {
+  /// 0 while the record is vacant.
+  int id = 0;
+  Vec3 velocity, acceleration, pos;
+  double yaw = 0;
+};
 
 /// A handle on a player or an entity. Any callback can remove any object: a handle whose object is gone is
 /// false, reads as zeros and defaults, and changes nothing. So is a handle on nothing. Keep and capture it by
@@ -22,11 +30,12 @@ struct Punch;
 class ObjectRef {
  public:
   ObjectRef() = default;
+  explicit ObjectRef(ObjectMotion& record) : record_(&record), id_(record.id) {}
 
-  explicit operator bool() const;
+  explicit operator bool() const { return record_ && record_->id == id_; }
   bool operator==(const ObjectRef&) const = default;
-  /// Counts from 1, and is not given out twice in a run.
-  int id() const;
+  /// Counts from 1, and is not given out twice in a run. The handle keeps it when the object is gone.
+  int id() const { return id_; }
 
   bool is_player() const;
   /// A handle on nothing unless this is a player.
@@ -44,18 +53,19 @@ class ObjectRef {
   /// No search finds the entity from now on; its memory lasts until the end of the step. Players stay.
   void remove() const;
 
-  Vec3 pos() const;
-  /// Values that are not finite are ignored, here and below.
+  Vec3 pos() const { return *this ? record_->pos : Vec3{}; }
+  /// A position off the map is ignored, and so are values that are not finite, here and below.
+  /// A player arrives at rest.
   void set_pos(Vec3 pos) const;
   /// The same, but a client would draw it gliding there.
   void move_to(Vec3 pos) const;
   /// Exactly 0 on an axis on which the object was stopped.
-  Vec3 velocity() const;
+  Vec3 velocity() const { return *this ? record_->velocity : Vec3{}; }
   void set_velocity(Vec3 velocity) const;
-  Vec3 acceleration() const;
+  Vec3 acceleration() const { return *this ? record_->acceleration : Vec3{}; }
   void set_acceleration(Vec3 acceleration) const;
   /// Radians; see `yaw_to_dir`.
-  double yaw() const;
+  double yaw() const { return *this ? record_->yaw : 0; }
   void set_yaw(double yaw) const;
 
   int hp() const;
@@ -85,11 +95,10 @@ class ObjectRef {
   void override_step(std::function<void(double dtime)> step) const;
 
  protected:
-  friend class Objects;
+  friend struct Object;
 
-  Objects* objects_ = nullptr;
-  std::uint32_t index_ = 0;
-  std::uint32_t generation_ = 0;
+  ObjectMotion* record_ = nullptr;
+  int id_ = 0;
 };
 
 }  // namespace loam

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,10 @@
 #include "engine/objects/entity.h"
 
 namespace loam {
+
+class EntityStore;
+class PlayerStore;
+struct Scene;
 
 enum class PlayerEvent { health_changed, breath_changed, hud_changed };
 
@@ -56,11 +62,9 @@ class Objects : public Saveable {
   std::vector<Player> players() const;
   Player player(std::string_view name) const;
 
-  enum class Clearing {
-    /// The active entities go now, the stored ones as their blocks become active.
-    quick,
-    full,
-  };
+  enum class Clearing { quick, full };
+  /// Removes every entity, active or stored. No block has to be loaded for that, so the modes come to the
+  /// same.
   void clear(Clearing mode);
 
   // The rest is for the server.
@@ -86,6 +90,19 @@ class Objects : public Saveable {
 
   void write_changes(Database::Transaction& transaction) override;
   void changes_saved() override;
+
+ private:
+  void step_players(double dtime);
+  void step_entity(Object& object, double dtime);
+  void activate(Object& object, const EntityDef& type, std::string_view saved, double seconds_unloaded);
+  void unload(ObjectRef entity);
+  void unload_strays();
+
+  const Clock& clock_;
+  std::map<std::string, EntityDef, std::less<>> entity_types_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<EntityStore> stored_entities_;
+  std::unique_ptr<PlayerStore> stored_players_;
 };
 
 }  // namespace loam

@@ -1,0 +1,35 @@
+#include "engine/objects/movement.h"
+
+#include <algorithm>
+
+#include "engine/objects/scene.h"
+
+namespace loam {
+namespace {
+
+/// On each axis, in nodes a second. It bounds the work of one move.
+constexpr double top_speed = 1000;
+
+Vec3 clamped(Vec3 v, double limit) {
+  return {std::clamp(v.x, -limit, limit), std::clamp(v.y, -limit, limit), std::clamp(v.z, -limit, limit)};
+}
+
+}  // namespace
+
+Slide move_object(Object& object, Vec3 acceleration, double dtime) {
+  const Vec3 before = clamped(object.velocity, top_speed);
+  const Vec3 after = clamped(before + acceleration * dtime, top_speed);
+  const Vec3 offset = (before + after) * (dtime / 2);
+  const ObjectProperties& properties = *object.properties;
+  Scene& scene = *object.scene;
+
+  const Slide slide =
+      properties.physical
+          ? scene.collider.move({object.pos, properties.collision_box, properties.step_height}, offset)
+          : Slide{object.pos + offset};
+  object.velocity = slide.remainder_of(after);
+  if (slide.pos != object.pos) scene.table.place(object, clamped(slide.pos, map_limit));
+  return slide;
+}
+
+}  // namespace loam

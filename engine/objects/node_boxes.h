@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/map/map.h"
+
+namespace loam {
+
+/// The land as the boxes that bodies collide with. What is not loaded is solid.
+class NodeBoxes {
+ public:
+  NodeBoxes(const ItemTypes& types, const Map& map) : types_(types), map_(map) {}
+
+  /// Replaces `boxes` by all that reach into the region, and perhaps a few more.
+  void gather(const Aabb& region, std::vector<Aabb>& boxes);
+  bool is_solid_cube(NodePos pos) const { return types_.traits(map_.get(pos).id).solid_cube; }
+
+ private:
+  void study_types();
+  void add_shape(NodePos pos, Node node, std::vector<Aabb>& boxes) const;
+  void add_connected(NodePos pos, Node node, const ConnectedBoxes& shape, std::vector<Aabb>& boxes) const;
+  bool connects(NodePos pos, Node node, NodePos direction) const;
+
+  const ItemTypes& types_;
+  const Map& map_;
+  std::optional<std::uint32_t> studied_revision_;
+  /// The types whose boxes reach beyond their cell, by up to one node.
+  const NodeSet* overhanging_ = nullptr;
+  std::unordered_map<ContentId, const NodeSet*> connects_to_;
+};
+
+}  // namespace loam

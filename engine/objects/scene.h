@@ -1,0 +1,52 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/objects/collider.h"
+#include "engine/objects/object_table.h"
+#include "engine/objects/objects.h"
+
+namespace loam {
+
+/// The objects that are there now, and all that a handle needs to act on one. It keeps the players'
+/// inventories under their ids.
+struct Scene : InventoryKeeper {
+  Scene(const ItemTypes& types, const Map& map, const Settings& settings, Log& log)
+      : types(types), map(map), settings(settings), log(log), collider(types, map) {}
+
+  Object& add(Vec3 pos, const ObjectProperties& properties);
+  /// Begins a removal: parts the object from its parent and its children for good.
+  void cut_loose(Object& object);
+  void remove(Object& object);
+  /// The object's entity, null if it has none; a failure from here on is laid to the entity's module.
+  Entity* entity_to_call(const Object& object) {
+    if (object.type) log.running_module = object.type->mod_origin;
+    return object.entity.get();
+  }
+
+  const InventoryLists* lists(std::uint64_t key) const override;
+  InventoryLists* lists_to_change(std::uint64_t key) override;
+
+  const ItemTypes& types;
+  const Map& map;
+  const Settings& settings;
+  Log& log;
+  /// Set before the first player comes.
+  PlayerListener* listener = nullptr;
+  Collider collider;
+  ObjectTable table;
+  /// In the order of their ids.
+  std::vector<Player> players;
+};
+
+/// From handles in the order of their ids; a handle on nothing when there is no such object.
+template <typename Handle>
+Handle find_by_id(const std::vector<Handle>& handles, int id) {
+  const auto found = std::partition_point(handles.begin(), handles.end(),
+                                          [id](const Handle& handle) { return handle.id() < id; });
+  return found != handles.end() && found->id() == id && *found ? *found : Handle();
+}
+
+}  // namespace loam
