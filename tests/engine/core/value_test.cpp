@@ -1,0 +1,43 @@
+#include "engine/core/value.h"
+
+#include "tests/world.h"
+
+namespace loam {
+namespace {
+
+TEST(Value, ReadsBackExactlyFromOneLine) {
+  std::string every_byte;
+  for (int byte = 0; byte < 256; ++byte) every_byte += cat(static_cast<char>(byte), '7');
+  Value value = Value::record({{"sum", 0.1 + 0.2},
+                               {"tiny", -1e-300},
+                               {every_byte, every_byte},
+                               {"true", false},
+                               {"list", Value::list({1, Value(), "", Value::list()})}});
+  value.push_back(NodePos{1, -2, 3});
+
+  const std::string text = serialize(value);
+
+  EXPECT_THAT(text, StartsWith("return"));
+  EXPECT_THAT(text, Not(HasSubstr("\n")));
+  EXPECT_EQ(deserialize(text), std::optional(value));
+}
+
+TEST(Value, MalformedTextGivesNothing) {
+  for (const char* bad : {"", "return", "{}", "return {", "return {1 2}", "return {a = }", "return \"open", "return 1 2",
+                          "return run()", "return \"\\999\"", "return {,}", "return nan"}) {
+    EXPECT_FALSE(deserialize(bad).has_value()) << bad;
+  }
+  EXPECT_FALSE(deserialize(cat("return ", std::string(100'000, '{'), std::string(100'000, '}'))).has_value());
+}
+
+TEST(Value, WhatIsOfAnotherKindReadsAsNothing) {
+  EXPECT_FALSE(Value(1.5).integer());
+  EXPECT_FALSE(Value(1e10).integer());
+  EXPECT_FALSE(Value("1").number());
+  EXPECT_FALSE(Value(Vec3{0.5, 0, 0}).node_pos());
+  EXPECT_FALSE(Value(Vec3{40000, 0, 0}).node_pos());
+  EXPECT_TRUE(Value(3)["a"]["b"].is_nothing());
+}
+
+}  // namespace
+}  // namespace loam

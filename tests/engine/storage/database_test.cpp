@@ -1,0 +1,74 @@
+#include "engine/storage/database.h"
+
+#include "engine/storage/sqlite.h"
+#include "tests/scratch_directory.h"
+#include "tests/world.h"
+
+namespace loam {
+namespace {
+
+std::string refusal(const std::filesystem::path& file) {
+  try {
+    Database::open(file);
+    return "";
+  } catch (const Error& error) {
+    return error.what();
+  }
+}
+
+TEST(Database, KeepsWhatWasCommittedAndNothingElse) {
+  const ScratchDirectory directory;
+  const std::string binary("a\0b", 3);
+  auto database = Database::open(directory / "world");
+  {
+    Database::Transaction transaction(*database);
+    transaction.write(BlockTable::nodes, {1900, 0, 0}, binary);
+    transaction.write(BlockTable::nodes, {-1900, 5, -1}, "");
+    transaction.write(NameTable::players, "'; DROP TABLE nodes", "data");
+    transaction.commit();
+  }
+  {
+    Database::Transaction abandoned(*database);
+    abandoned.erase(BlockTable::nodes, {1900, 0, 0});
+    abandoned.write(NameTable::players, "bob", "data");
+  }
+  database.reset();
+  database = Database::open(directory / "world");
+
+  EXPECT_THAT(database->blocks(BlockTable::nodes), ElementsAre(BlockPos{-1900, 5, -1}, BlockPos{1900, 0, 0}));
+  EXPECT_EQ(database->read(BlockTable::nodes, {1900, 0, 0}), binary);
+  EXPECT_EQ(database->read(BlockTable::nodes, {-1900, 5, -1}), "");
+  EXPECT_EQ(database->read(BlockTable::objects, {1900, 0, 0}), std::nullopt);
+  EXPECT_THAT(database->names(NameTable::players), ElementsAre("'; DROP TABLE nodes"));
+}
+
+TEST(Database, IsLockedWhileOpen) {
+  const ScratchDirectory directory;
+  for (const char* when : {"new", "reopened"}) {
+    const auto database = Database::open(directory / "world");
+    EXPECT_THAT(refusal(directory / "world"), HasSubstr("locked")) << when;
+  }
+}
+
+TEST(Database, RefusesAFileThatItCannotTrustAndLeavesItAlone) {
+  using Path = std::filesystem::path;
+  const std::pair<const char*, void (*)(const Path&)> cases[] = {
+      {"damaged", [](const Path& file) { write_file(file, std::string(5000, 'x')); }},
+      {"damaged", [](const Path& file) { std::filesystem::resize_file(file, 8192); }},
+      {"damaged", [](const Path& file) { SqliteFile(file).execute("DROP TABLE players"); }},
+      {"newer", [](const Path& file) { SqliteFile(file).execute("PRAGMA user_version = 99"); }},
+      {"read-only", [](const Path& file) { permissions(file, std::filesystem::perms::owner_read); }},
+  };
+  for (const auto& [reason, spoil] : cases) {
+    const ScratchDirectory directory;
+    Database::open(directory / "world");
+    spoil(directory / "world");
+    const auto before = read_file(directory / "world");
+
+    EXPECT_THAT(refusal(directory / "world"), HasSubstr(reason));
+    EXPECT_TRUE(read_file(directory / "world") == before) << reason;
+  }
+}
+
+}  // namespace
+}  // namespace loam
