@@ -31,7 +31,8 @@ void look_up_recipe(benchmark::State& state, std::string_view slots) {
   for (auto _ : state) benchmark::DoNotOptimize(world.engine().recipes.craft(grid, 3));
 }
 BENCHMARK_CAPTURE(look_up_recipe, by_name, "default:tree");
-BENCHMARK_CAPTURE(look_up_recipe, by_group, "default:wood,default:wood,default:wood,,default:stick,,,default:stick");
+BENCHMARK_CAPTURE(look_up_recipe, by_group,
+                  "default:wood,default:wood,default:wood,,default:stick,,,default:stick");
 BENCHMARK_CAPTURE(look_up_recipe, none, "default:dirt,default:stick");
 
 }  // namespace

@@ -23,7 +23,8 @@ TEST(Files, ASecretStaysPrivateAfterACrashedWrite) {
   const ScratchDirectory directory;
   ASSERT_TRUE(write_file(directory / "auth.tmp", "half"));
   ASSERT_TRUE(write_file(directory / "auth", "secret", Readers::owner_only));
-  EXPECT_EQ(std::filesystem::status(directory / "auth").permissions(), perms::owner_read | perms::owner_write);
+  EXPECT_EQ(std::filesystem::status(directory / "auth").permissions(),
+            perms::owner_read | perms::owner_write);
 }
 
 TEST(Files, SettingAsideOverwritesNothing) {

@@ -23,8 +23,8 @@ TEST(Value, ReadsBackExactlyFromOneLine) {
 }
 
 TEST(Value, MalformedTextGivesNothing) {
-  for (const char* bad : {"", "return", "{}", "return {", "return {1 2}", "return {a = }", "return \"open", "return 1 2",
-                          "return run()", "return \"\\999\"", "return {,}", "return nan"}) {
+  for (const char* bad : {"", "return", "{}", "return {", "return {1 2}", "return {a = }", "return \"open",
+                          "return 1 2", "return run()", "return \"\\999\"", "return {,}", "return nan"}) {
     EXPECT_FALSE(deserialize(bad).has_value()) << bad;
   }
   EXPECT_FALSE(deserialize(cat("return ", std::string(100'000, '{'), std::string(100'000, '}'))).has_value());

@@ -57,7 +57,11 @@ TEST(ItemString, KeepsAnyMetadataOnOneLine) {
   ItemTypes types;
   ItemStack book = types.stack("gone:book", 300);
   book.set_wear(7);
-  book.meta() = {{"", "a=b"}, {"odd \"name\"=", std::string("\n\\\0\x01" "2", 5)}, {"title", ""}};
+  book.meta() = {{"", "a=b"},
+                 {"odd \"name\"=", std::string("\n\\\0\x01"
+                                               "2",
+                                               5)},
+                 {"title", ""}};
 
   EXPECT_THAT(book.to_string(), Not(HasSubstr("\n")));
   EXPECT_EQ(types.stack(book.to_string()), book);
@@ -68,9 +72,12 @@ TEST(ItemString, IsAsShortAsItCanBeAndEmptyWhenMalformed) {
   types.add(lamp("lamp"));
   types.add_alias("light", "lamp");
   const std::pair<const char*, const char*> cases[] = {
-      {" light  1 0 ", "lamp"}, {"lamp 99", "lamp 99"}, {"lamp 1 5", "lamp 1 5"}, {"lamp 1 0 x", "lamp 1 0 \"x\""},
-      {"lamp 0", ""},           {"lamp -1", ""},        {"lamp 65536", ""},       {"lamp many", ""},
-      {"lamp 1 65536", ""},     {"lamp 1 0 \"x", ""},   {"lamp 1 0 a=", ""},      {"\"\" 3", ""}};
+      {" light  1 0 ", "lamp"}, {"lamp 99", "lamp 99"},
+      {"lamp 1 5", "lamp 1 5"}, {"lamp 1 0 x", "lamp 1 0 \"x\""},
+      {"lamp 0", ""},           {"lamp -1", ""},
+      {"lamp 65536", ""},       {"lamp many", ""},
+      {"lamp 1 65536", ""},     {"lamp 1 0 \"x", ""},
+      {"lamp 1 0 a=", ""},      {"\"\" 3", ""}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(types.stack(text).to_string(), expected) << text;
 }
 

@@ -18,7 +18,9 @@ class RecipesTest : public testing::Test {
     for (std::string_view item : split(slots, ',')) grid.push_back(types.stack(item));
     return recipes.craft(grid, 3);
   }
-  std::string output(std::string_view slots) const { return craft(slots).value_or(Crafted{}).output.to_string(); }
+  std::string output(std::string_view slots) const {
+    return craft(slots).value_or(Crafted{}).output.to_string();
+  }
 
   ItemTypes types;
   Recipes recipes{types};
@@ -28,7 +30,8 @@ TEST_F(RecipesTest, AShapeMayLieAnywhereButIsNeitherMirroredNorWrapped) {
   recipes.add_shaped({"hook 2", {{"", "", ""}, {"", "", "oak"}, {"", "group:wood", "oak"}}});
   EXPECT_EQ(output(",oak,,birch,oak"), "hook 2");
   EXPECT_EQ(output(",,,,,oak,,oak,oak"), "hook 2");
-  for (const char* grid : {"oak,,,oak,birch", "oak,,birch,oak", ",oak,,birch,oak,oak", ",birch,,oak,oak", ""}) {
+  for (const char* grid :
+       {"oak,,,oak,birch", "oak,,birch,oak", ",oak,,birch,oak,oak", ",birch,,oak,oak", ""}) {
     EXPECT_EQ(output(grid), "") << grid;
   }
 }

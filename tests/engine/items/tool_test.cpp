@@ -6,7 +6,8 @@ namespace loam {
 namespace {
 
 TEST(Tool, DigsByRatingAndSpareLevels) {
-  const ToolCapabilities pick{.groupcaps = {{"cracky", {std::nullopt, 6, 3}, 10, 3}, {"crumbly", {1.5}, 0, 1}}};
+  const ToolCapabilities pick{
+      .groupcaps = {{"cracky", {std::nullopt, 6, 3}, 10, 3}, {"crumbly", {1.5}, 0, 1}}};
   const std::pair<Groups, std::optional<double>> cases[] = {
       {{{"cracky", 2}}, 2},
       {{{"cracky", 2}, {"level", 2}}, 6},
