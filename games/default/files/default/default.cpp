@@ -1,10 +1,54 @@
 #include "games/default/files/default/default.h"
 
+#include "games/default/files/default/books.h"
+#include "games/default/files/default/bookshelf.h"
+#include "games/default/files/default/catalogue.h"
+#include "games/default/files/default/chests.h"
+#include "games/default/files/default/furnace.h"
+#include "games/default/files/default/saplings.h"
+#include "games/default/files/default/snowballs.h"
+#include "games/default/files/default/upkeep.h"
+
 namespace loam {
+namespace {
 
-struct Default::Parts {};
+void create_split_slot(Builtin& builtin) {
+  const Inventory slot = builtin.engine.shared_inventories.create(
+      split_inventory, {.allow_put = [](const Transfer& put) { return put.stack.count() / 2; }});
+  builtin.register_on_joinplayer([slot](Player) { slot.set_size("main", 1); });
+}
 
-Default::Default(Builtin& builtin, Creative&) : Services(builtin) {}
+}  // namespace
+
+/// The parts whose handlers need an object to live in.
+struct Default::Parts {
+  Builtin& builtin;
+  Default& default_;
+  const Creative& creative;
+
+  Upkeep upkeep{builtin, default_};
+  Snowballs snowballs{builtin, creative};
+  Saplings saplings{builtin, creative};
+  Bookshelf bookshelf{builtin, default_};
+  Chests chests{builtin, default_};
+  Furnace furnace{builtin, default_};
+  Books books{builtin};
+};
+
+Default::Default(Builtin& builtin, Creative& creative)
+    : Services(builtin), parts_(new Parts{builtin, *this, creative}) {
+  create_split_slot(builtin);
+  register_stone_nodes(builtin);
+  register_soil_nodes(builtin, parts_->snowballs);
+  register_tree_nodes(builtin, *this, parts_->saplings);
+  register_plant_nodes(builtin);
+  register_liquid_nodes(builtin);
+  register_building_nodes(builtin, *this);
+  register_base_tools(builtin);
+  register_base_craftitems(builtin, parts_->snowballs);
+  register_base_recipes(recipes);
+  register_base_aliases(builtin);
+}
 
 Default::~Default() = default;
 
