@@ -1,10 +1,9 @@
 #include "engine/mapgen/mapgen.h"
 
 #include "engine/core/text.h"
+#include "engine/mapgen/generator.h"
 
 namespace loam {
-
-class Mapgen::Generator {};
 
 std::optional<GeneratorKind> parse_generator(std::string_view name) {
   for (const GeneratorKind kind : {GeneratorKind::v6, GeneratorKind::v7, GeneratorKind::void_}) {
@@ -62,7 +61,17 @@ void Mapgen::clear_decorations() {
   decorations_.clear();
 }
 
-NodePos Mapgen::find_spawn() const { return {0, 1, 0}; }
+const Mapgen::Generator& Mapgen::generator() const {
+  if (!generator_ || types_revision_ != types_.revision()) {
+    generator_ = std::make_unique<Generator>(*this, types_);
+    types_revision_ = types_.revision();
+  }
+  return *generator_;
+}
+
+NodePos Mapgen::find_spawn() const {
+  return kind_ == GeneratorKind::void_ ? NodePos{0, 1, 0} : generator().find_spawn();
+}
 
 void Mapgen::generate(Chunk& chunk) {
   ChunkReport& report = chunk.report;
@@ -72,7 +81,7 @@ void Mapgen::generate(Chunk& chunk) {
   report.temple_rooms.clear();
   chunk.uniform = Node{};
   chunk.sunlit.assign(chunk_size * chunk_size, true);
-  types_revision_ = types_.revision();
+  if (kind_ != GeneratorKind::void_) generator().generate(chunk);
 }
 
 }  // namespace loam
