@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include "tests/world.h"
+
+namespace loam {
+namespace {
+
+/// Far enough apart that the chunks sample seas, forests and mountains alike.
+NodePos scattered(int index, int y) { return {index % 16 * 400, y, index / 16 % 64 * 400}; }
+
+void generate_chunk(benchmark::State& state, const char* generator, int y) {
+  World world({.generator = generator});
+  Chunk chunk;
+  int index = 0;
+  for (auto _ : state) {
+    chunk.report.box = chunk_around(scattered(index++, y));
+    world.engine().mapgen.generate(chunk);
+  }
+}
+BENCHMARK_CAPTURE(generate_chunk, v7_surface, "v7", 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(generate_chunk, v7_underground, "v7", -80)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(generate_chunk, v7_sky, "v7", 160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(generate_chunk, v6_surface, "v6", 0)->Unit(benchmark::kMillisecond);
+
+/// With the light, and the cutting into blocks.
+void emerge_chunk(benchmark::State& state, int y) {
+  World world({.generator = "v7"});
+  int index = 0;
+  for (auto _ : state) world.map().emerge_now(chunk_around(scattered(++index, y)));
+}
+BENCHMARK_CAPTURE(emerge_chunk, v7_surface, 0)->Iterations(128)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(emerge_chunk, v7_sky, 160)->Iterations(128)->Unit(benchmark::kMillisecond);
+
+/// The floor under the figures above.
+void write_chunk_nodes(benchmark::State& state) {
+  VoxelArea area(chunk_around({}));
+  for (auto _ : state) {
+    std::fill(area.nodes().begin(), area.nodes().end(), Node{ContentId::ignore});
+    benchmark::DoNotOptimize(area.nodes().data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(write_chunk_nodes)->Unit(benchmark::kMillisecond);
+
+void start_new_world_and_join(benchmark::State& state) {
+  std::uint64_t seed = 0;
+  for (auto _ : state) World({.generator = "v7", .seed = ++seed}).join("ann");
+}
+BENCHMARK(start_new_world_and_join)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace loam
