@@ -30,7 +30,9 @@ Biome resolve(const BiomeDef& def, const ItemTypes& types) {
           .humidity = def.humidity};
 }
 
-void add_layer(LandColumn& column, Biome::Layer layer) { column.extend(layer.id, column.bottom() - layer.depth); }
+void add_layer(LandColumn& column, Biome::Layer layer) {
+  column.extend(layer.id, column.bottom() - layer.depth);
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ void LandColumn::extend(ContentId id, int to) {
   strata_[count_ - 1].bottom = static_cast<std::int16_t>(std::max(to, abyss));
 }
 
-Biomes::Biomes(std::span<const BiomeDef> defs, const ItemTypes& types) : water_(types.id("mapgen_water_source")) {
+Biomes::Biomes(std::span<const BiomeDef> defs, const ItemTypes& types)
+    : water_(types.id("mapgen_water_source")) {
   std::set<int, std::greater<>> bottoms{abyss};
   for (const BiomeDef& def : defs) {
     biomes_.push_back(resolve(def, types));

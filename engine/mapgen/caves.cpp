@@ -12,7 +12,9 @@ constexpr double flattening = 1.6;
 /// Ground lower than this may have water over or beside it, and keeps a roof of `seal` layers.
 constexpr int dry_height = sea_level + 7, seal = 6;
 
-int highest_cave(const LandColumn& column) { return column.ground() - (column.ground() < dry_height ? seal : 0); }
+int highest_cave(const LandColumn& column) {
+  return column.ground() - (column.ground() < dry_height ? seal : 0);
+}
 
 /// What the cavern noise must exceed.
 double cavern_threshold(int y) { return blend(0.62, 1.4, ramp(y, -70, 10)); }
@@ -22,7 +24,9 @@ double cavern_threshold(int y) { return blend(0.62, 1.4, ramp(y, -70, 10)); }
 struct Caves::Sample {
   float first, second, cavern;
 
-  bool is_hollow() const { return first * first + second * second < tunnel_radius * tunnel_radius || cavern > 0; }
+  bool is_hollow() const {
+    return first * first + second * second < tunnel_radius * tunnel_radius || cavern > 0;
+  }
 
   Sample towards(Sample other, int steps) const {
     const float share = static_cast<float>(steps) / lattice_step;
@@ -46,7 +50,8 @@ class Caves::Cell {
       high = {std::max(high.first, corner.first), std::max(high.second, corner.second),
               std::max(high.cavern, corner.cavern)};
     }
-    return Sample{std::clamp(0.0f, low.first, high.first), std::clamp(0.0f, low.second, high.second), high.cavern}
+    return Sample{std::clamp(0.0f, low.first, high.first), std::clamp(0.0f, low.second, high.second),
+                  high.cavern}
         .is_hollow();
   }
 
@@ -88,7 +93,8 @@ void Caves::carve(VoxelArea& area, const Land& land) const {
   for_each_column(box, [&](NodePos pos) { top = std::max(top, highest_cave(land.column(pos))); });
   if (top < box.min.y) return;
 
-  const NodePos last{(box.max.x - box.min.x) / lattice_step, (std::min(top, box.max.y) - box.min.y) / lattice_step,
+  const NodePos last{(box.max.x - box.min.x) / lattice_step,
+                     (std::min(top, box.max.y) - box.min.y) / lattice_step,
                      (box.max.z - box.min.z) / lattice_step};
   const Box cells{{}, last};
   const Box points{{}, last + NodePos{1, 1, 1}};

@@ -1,7 +1,6 @@
 #include "engine/mapgen/dungeons.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/items/facing.h"
 #include "engine/mapgen/draws.h"
@@ -22,6 +21,13 @@ constexpr NodePos level_directions[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0,
 
 Box with_walls(const Box& space) { return {space.min - NodePos{1, 1, 1}, space.max + NodePos{1, 1, 1}}; }
 
+bool holds(const VoxelArea& area, const Box& box, ContentId id) {
+  for (const NodePos pos : box) {
+    if (area[pos].id == id) return true;
+  }
+  return false;
+}
+
 struct Room {
   /// Just above the floor.
   NodePos centre;
@@ -35,7 +41,8 @@ struct Step {
 /// The air of a dungeon. Its walls are whatever touches that air.
 class DungeonPlan {
  public:
-  DungeonPlan(const Box& chunk, const Land& land, Random& random) : chunk_(chunk), land_(land), random_(random) {
+  DungeonPlan(const Box& chunk, const Land& land, Random& random)
+      : chunk_(chunk), land_(land), random_(random) {
     const int wanted = random.range(min_rooms, max_rooms);
     for (int attempt = 0; attempt < attempts && std::ssize(rooms) < wanted; ++attempt) {
       if (rooms.empty()) {
@@ -81,13 +88,16 @@ class DungeonPlan {
       return other.centre.x == room.centre.x && other.centre.z == room.centre.z;
     };
     if (std::any_of(rooms.begin(), rooms.end(), same_place) || !fits(room.space)) return;
-    if (climb >= 0 ? try_corridor(from, direction, climb) : try_corridor(room.centre, -direction, -climb)) add(room);
+    if (climb >= 0 ? try_corridor(from, direction, climb) : try_corridor(room.centre, -direction, -climb))
+      add(room);
   }
 
-  /// From the lower room to the higher. It runs beside their axis, so that the middle of each wall stays whole.
+  /// From the lower room to the higher. It runs beside their axis, so that the middle of each wall stays
+  /// whole.
   bool try_corridor(NodePos from, NodePos direction, int climb) {
     const NodePos start = from + NodePos{direction.z, 0, direction.x};
-    if (!fits(Box::between(start, (start + direction * room_pitch).above(climb + corridor_height)))) return false;
+    if (!fits(Box::between(start, (start + direction * room_pitch).above(climb + corridor_height))))
+      return false;
     const int first_step = (room_pitch - max_climb) / 2 + 1;
     for (int along = 0; along < room_pitch; ++along) {
       const NodePos pos = (start + direction * along).above(std::clamp(along - first_step, 0, climb));
@@ -119,9 +129,13 @@ Node step_node(const DungeonStyle& style, const Step& step) {
 
 Dungeons::Dungeons(const ItemTypes& types, std::uint64_t world_seed)
     : cobble_(make_style(types, "mapgen_cobble", "mapgen_mossycobble", "mapgen_stair_cobble")),
-      sandstone_(make_style(types, "mapgen_sandstonebrick", "mapgen_sandstonebrick", "mapgen_stair_sandstonebrick")),
-      desert_{.wall = types.node("mapgen_desert_stone"), .damp_wall = types.node("mapgen_desert_stone"), .is_temple = true},
+      sandstone_(
+          make_style(types, "mapgen_sandstonebrick", "mapgen_sandstonebrick", "mapgen_stair_sandstonebrick")),
+      desert_{.wall = types.node("mapgen_desert_stone"),
+              .damp_wall = types.node("mapgen_desert_stone"),
+              .is_temple = true},
       sandstone_rock_(types.id("mapgen_sandstone")),
+      bedrock_(types.id("mapgen_bedrock")),
       damp_({.offset = -0.15, .spread = 6, .seed = 9001, .octaves = 1}, world_seed) {}
 
 const DungeonStyle& Dungeons::style_in(ContentId rock) const {
@@ -132,6 +146,11 @@ void Dungeons::place(Chunk& chunk, const Land& land, Random& random) const {
   if (random.real() >= dungeon_chance) return;
   const DungeonPlan plan(chunk.report.box, land, random);
   if (std::ssize(plan.rooms) < min_rooms) return;
+
+  const auto breaks_bedrock = [&](const Box& space) {
+    return holds(chunk.nodes, with_walls(space), bedrock_);
+  };
+  if (std::any_of(plan.spaces.begin(), plan.spaces.end(), breaks_bedrock)) return;
 
   const NodePos origin = plan.rooms.front().centre;
   const DungeonStyle& style = style_in(land.column(origin).at(origin.y));

@@ -30,7 +30,7 @@ class Dungeons {
   const DungeonStyle& style_in(ContentId rock) const;
 
   DungeonStyle cobble_, sandstone_, desert_;
-  ContentId sandstone_rock_;
+  ContentId sandstone_rock_, bedrock_;
   Noise damp_;
 };
 

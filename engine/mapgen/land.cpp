@@ -20,7 +20,8 @@ Relief frayed(Relief relief, NodePos pos) {
 
 Land::Land(const ReliefMap& relief, const Biomes& biomes) : box_(relief.box()) {
   columns_.reserve(box_.size().x * box_.size().z);
-  for_each_column(box_, [&](NodePos pos) { columns_.push_back(biomes.column(frayed(relief.at(pos.x, pos.z), pos))); });
+  for_each_column(
+      box_, [&](NodePos pos) { columns_.push_back(biomes.column(frayed(relief.at(pos.x, pos.z), pos))); });
 }
 
 bool Land::buries(const Box& box, int cover) const {

@@ -35,7 +35,8 @@ void place_lava_lakes(VoxelArea& area, const Land& land, Node lava, Random& rand
   Box centres{area.box().min + greatest_radii, area.box().max - greatest_radii};
   centres.max.y = std::min(centres.max.y, highest_lake);
   std::vector<Box> lakes;
-  for (int left = draw_count(static_cast<double>(centres.volume()) / nodes_per_lake, random); left > 0; --left) {
+  for (int left = draw_count(static_cast<double>(centres.volume()) / nodes_per_lake, random); left > 0;
+       --left) {
     const NodePos centre = draw_position(centres, random);
     const NodePos radii = draw_position({least_radii, greatest_radii}, random);
     const Box bounds = Box::around(centre, radii);

@@ -5,7 +5,10 @@
 namespace loam {
 
 OreRule::OreRule(const OreDef& def, const ItemTypes& types, std::uint64_t world_seed)
-    : def_(def), ore_(types.node(def.ore)), hosts_(&types.node_set(def.hosts)), noise_(def.noise, world_seed) {}
+    : def_(def),
+      ore_(types.node(def.ore)),
+      hosts_(&types.node_set(def.hosts)),
+      noise_(def.noise, world_seed) {}
 
 void OreRule::place(VoxelArea& area, Random& random) const {
   Box bounds = area.box();

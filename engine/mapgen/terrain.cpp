@@ -37,7 +37,7 @@ class V7Terrain : public Terrain {
 
   double mountains(int x, int z) const {
     constexpr double peak_height = 90;
-    const double range = ramp(ranges_.at(x, z), 0.35, 0.85);
+    const double range = ramp(ranges_.at(x, z), 0.25, 0.7);
     if (range == 0) return 0;
     const double crest = std::max(0.0, 1 - std::abs(ridges_.at(x, z)));
     return range * crest * crest * peak_height;
@@ -51,8 +51,10 @@ class V7Terrain : public Terrain {
   Noise ranges_{{.spread = 800, .seed = 7005, .octaves = 2}, seed_};
   Noise ridges_{{.spread = 260, .seed = 7006, .octaves = 5, .persistence = 0.45}, seed_};
   Noise rivers_{{.spread = 700, .seed = 7007, .octaves = 4, .persistence = 0.45}, seed_};
-  Noise heat_{{.offset = 52, .scale = 55, .spread = 800, .seed = 7008, .octaves = 4, .persistence = 0.4}, seed_};
-  Noise humidity_{{.offset = 50, .scale = 55, .spread = 650, .seed = 7009, .octaves = 4, .persistence = 0.4}, seed_};
+  Noise heat_{{.offset = 52, .scale = 55, .spread = 800, .seed = 7008, .octaves = 4, .persistence = 0.4},
+              seed_};
+  Noise humidity_{{.offset = 50, .scale = 55, .spread = 650, .seed = 7009, .octaves = 4, .persistence = 0.4},
+                  seed_};
 };
 
 class V6Terrain : public Terrain {

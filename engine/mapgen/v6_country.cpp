@@ -99,8 +99,8 @@ layer times=2
 
 constexpr HeightRange dry_land{.min = sea_level};
 
-DecorationDef wood(std::string_view tree, std::string ground, std::vector<std::string> countries, double density,
-                   double variation) {
+DecorationDef wood(std::string_view tree, std::string ground, std::vector<std::string> countries,
+                   double density, double variation) {
   return {.ground = {std::move(ground)},
           .noise = NoiseDef{.offset = density, .scale = variation, .spread = 125, .seed = 6101},
           .biomes = std::move(countries),
@@ -125,11 +125,38 @@ std::vector<BiomeDef> v6_countries() {
       {.name = "v6:jungle", .top = grass, .filler = dirt, .heights = dry_land, .heat = 88, .humidity = 75},
       {.name = "v6:marsh", .top = dirt, .heights = shallows, .heat = 50, .humidity = 65},
       {.name = "v6:deep", .top = sand, .heights = deeps, .heat = 50, .humidity = 65},
-      {.name = "v6:desert", .top = desert_sand, .stone = "mapgen_desert_stone", .heights = desert_rock, .heat = 90, .humidity = 30},
-      {.name = "v6:dunes", .top = sand, .stone = "mapgen_sandstone", .heights = desert_rock, .heat = 65, .humidity = -5},
-      {.name = "v6:taiga", .dust = "mapgen_snow", .top = snowy, .filler = dirt, .heights = dry_land, .heat = 12, .humidity = 65},
-      {.name = "v6:tundra", .dust = "mapgen_snowblock", .top = snowy, .filler = dirt, .heights = dry_land, .heat = 5, .humidity = 30},
-      {.name = "v6:frozen_sea", .top = gravel, .water_top = ice, .heights = {.max = sea_level - 1}, .heat = 5, .humidity = 50},
+      {.name = "v6:desert",
+       .top = desert_sand,
+       .stone = "mapgen_desert_stone",
+       .heights = desert_rock,
+       .heat = 90,
+       .humidity = 30},
+      {.name = "v6:dunes",
+       .top = sand,
+       .stone = "mapgen_sandstone",
+       .heights = desert_rock,
+       .heat = 65,
+       .humidity = -5},
+      {.name = "v6:taiga",
+       .dust = "mapgen_snow",
+       .top = snowy,
+       .filler = dirt,
+       .heights = dry_land,
+       .heat = 12,
+       .humidity = 65},
+      {.name = "v6:tundra",
+       .dust = "mapgen_snowblock",
+       .top = snowy,
+       .filler = dirt,
+       .heights = dry_land,
+       .heat = 5,
+       .humidity = 30},
+      {.name = "v6:frozen_sea",
+       .top = gravel,
+       .water_top = ice,
+       .heights = {.max = sea_level - 1},
+       .heat = 5,
+       .humidity = 50},
   };
 }
 
@@ -139,7 +166,10 @@ std::vector<DecorationDef> v6_plants() {
       wood(apple_tree, "mapgen_dirt_with_grass", {"v6:woodland"}, 0.015, 0.025),
       wood(jungle_tree, "mapgen_dirt_with_grass", {"v6:jungle"}, 0.035, 0.02),
       wood(pine_tree, "mapgen_dirt_with_snow", {"v6:taiga"}, 0.015, 0.02),
-      {.ground = {"mapgen_dirt_with_grass"}, .fill_ratio = 0.1, .biomes = {"v6:jungle"}, .node = "mapgen_junglegrass"},
+      {.ground = {"mapgen_dirt_with_grass"},
+       .fill_ratio = 0.1,
+       .biomes = {"v6:jungle"},
+       .node = "mapgen_junglegrass"},
   };
 }
 

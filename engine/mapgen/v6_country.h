@@ -1,5 +1,5 @@
-// The generator "v6" takes no biomes from the game. It has a few kinds of country and tree of its own, made of
-// the generator aliases.
+// The generator "v6" takes no biomes from the game. It has a few kinds of country and tree of its own, made
+// of the generator aliases.
 #pragma once
 
 #include <vector>

@@ -20,7 +20,8 @@ struct Plot {
   VoxelArea land(NodePos from, NodePos to) {
     VoxelArea area({chunk_around(from).min, chunk_around(to).max});
     const NodePos size = area.box().size();
-    for (const NodePos index : Box{{}, {size.x / chunk_size - 1, size.y / chunk_size - 1, size.z / chunk_size - 1}}) {
+    for (const NodePos index :
+         Box{{}, {size.x / chunk_size - 1, size.y / chunk_size - 1, size.z / chunk_size - 1}}) {
       const Chunk made = chunk(area.box().min + index * chunk_size);
       const Box box = made.report.box;
       for (const NodePos row : Box{box.min, {box.min.x, box.max.y, box.max.z}}) {
@@ -36,7 +37,8 @@ struct Plot {
     const NodePos size = area.box().size();
     std::vector<NodePos> found;
     for (int i = 0, count = size.x * size.y * size.z; i < count; ++i) {
-      if (nodes[i].id == id) found.push_back(area.box().min + NodePos{i % size.x, i / size.x % size.y, i / size.x / size.y});
+      if (nodes[i].id == id)
+        found.push_back(area.box().min + NodePos{i % size.x, i / size.x % size.y, i / size.x / size.y});
     }
     return found;
   }
@@ -52,7 +54,8 @@ struct Plot {
   /// One that has both deep water and dry land.
   Chunk coast() {
     return search(0, [](const Chunk& made) {
-      const auto [low, high] = std::minmax_element(made.report.heightmap.begin(), made.report.heightmap.end());
+      const auto [low, high] =
+          std::minmax_element(made.report.heightmap.begin(), made.report.heightmap.end());
       return *low < -5 && *low > -25 && *high > 6 && *high < 40;
     });
   }
@@ -81,8 +84,14 @@ TEST(Mapgen, BiomesLayTheirNodesByClimateAndHeight) {
   Plot plot;
   plot.types.add({.name = "turf", .kind = ItemKind::node});
   plot.mapgen.add_biome({.top = {"cinder", 1}, .heat = 1000});
-  plot.mapgen.add_biome({.dust = "frost", .top = {"turf", 1}, .filler = {"loam", 2}, .stone = "chalk", .heights = {.min = 3}});
-  plot.mapgen.add_biome({.top = {"ooze", 1}, .stone = "basalt", .water_top = {"floe", 2}, .river_water = "brook", .riverbed = {"pebbles", 1}, .heights = {.max = 2}});
+  plot.mapgen.add_biome(
+      {.dust = "frost", .top = {"turf", 1}, .filler = {"loam", 2}, .stone = "chalk", .heights = {.min = 3}});
+  plot.mapgen.add_biome({.top = {"ooze", 1},
+                         .stone = "basalt",
+                         .water_top = {"floe", 2},
+                         .river_water = "brook",
+                         .riverbed = {"pebbles", 1},
+                         .heights = {.max = 2}});
   const Chunk chunk = plot.coast();
   std::set<std::string> sections;
   for (int column = 0; column < chunk_size * chunk_size; ++column) {
@@ -96,7 +105,8 @@ TEST(Mapgen, BiomesLayTheirNodesByClimateAndHeight) {
   EXPECT_THAT(sections, Contains("air floe floe water ooze basalt basalt basalt basalt "));
   EXPECT_THAT(plot.find(chunk.nodes, "cinder"), IsEmpty());
 
-  const Chunk valley = plot.search(0, [&](const Chunk& made) { return !plot.find(made.nodes, "brook").empty(); });
+  const Chunk valley =
+      plot.search(0, [&](const Chunk& made) { return !plot.find(made.nodes, "brook").empty(); });
   for (const NodePos bed : plot.find(valley.nodes, "pebbles")) {
     ASSERT_EQ(plot.types.name(valley.nodes[bed.above()]), "brook");
   }
@@ -105,7 +115,8 @@ TEST(Mapgen, BiomesLayTheirNodesByClimateAndHeight) {
 TEST(Mapgen, NoLiquidLiesOpenToACave) {
   for (const GeneratorKind kind : {GeneratorKind::v6, GeneratorKind::v7}) {
     Plot plot(kind);
-    for (const auto& [liquid, chunk] : {std::pair{"mapgen_water_source", plot.coast()}, std::pair{"mapgen_lava_source", plot.chunk({0, -80, 0})}}) {
+    for (const auto& [liquid, chunk] : {std::pair{"mapgen_water_source", plot.coast()},
+                                        std::pair{"mapgen_lava_source", plot.chunk({0, -80, 0})}}) {
       const auto found = plot.find(chunk.nodes, liquid);
       ASSERT_THAT(found, Not(IsEmpty()));
       for (const NodePos pos : found) {
@@ -121,9 +132,19 @@ TEST(Mapgen, NoLiquidLiesOpenToACave) {
 
 TEST(Mapgen, OresKeepToTheirHostsHeightsAndScarcity) {
   Plot plot;
-  plot.mapgen.add_ore({.kind = OreKind::blob, .ore = "marl", .hosts = {"mapgen_stone"}, .scarcity = 1000, .cluster_size = 5, .noise = {.offset = 0.5, .scale = 0.2, .spread = 5}});
+  plot.mapgen.add_ore({.kind = OreKind::blob,
+                       .ore = "marl",
+                       .hosts = {"mapgen_stone"},
+                       .scarcity = 1000,
+                       .cluster_size = 5,
+                       .noise = {.offset = 0.5, .scale = 0.2, .spread = 5}});
   const auto marl = plot.find(plot.chunk({0, -80, 0}).nodes, "marl");
-  plot.mapgen.add_ore({.ore = "tin", .hosts = {"mapgen_stone"}, .scarcity = 500, .ores_per_cluster = 4, .cluster_size = 3, .heights = {-59, -50}});
+  plot.mapgen.add_ore({.ore = "tin",
+                       .hosts = {"mapgen_stone"},
+                       .scarcity = 500,
+                       .ores_per_cluster = 4,
+                       .cluster_size = 3,
+                       .heights = {-59, -50}});
   const Chunk chunk = plot.chunk({0, -80, 0});
 
   EXPECT_NEAR(marl.size(), 512 * 60, 512 * 25);
@@ -144,7 +165,8 @@ TEST(Mapgen, NoStructureIsCutAtAChunkBorder) {
     .....
     layer
     ....a)");
-  plot.mapgen.add_decoration({.ground = {"mapgen_stone"}, .fill_ratio = 0.01, .structure = mast, .rotation = Rotation::random});
+  plot.mapgen.add_decoration(
+      {.ground = {"mapgen_stone"}, .fill_ratio = 0.01, .structure = mast, .rotation = Rotation::random});
   const VoxelArea land = plot.land({0, 0, 0}, {80, 80, 80});
   const Box inner{land.box().min + NodePos{4, 0, 4}, land.box().max - NodePos{4, 0, 4}};
   const auto has_partner = [&](NodePos pos, int rise, std::string_view name) {
@@ -156,7 +178,8 @@ TEST(Mapgen, NoStructureIsCutAtAChunkBorder) {
   const auto feet = plot.find(land, "foot");
   EXPECT_NEAR(feet.size(), 256, 30);
   for (const NodePos foot : feet) EXPECT_TRUE(!inner.contains(foot) || has_partner(foot, 60, "arm")) << foot;
-  for (const NodePos arm : plot.find(land, "arm")) EXPECT_TRUE(!inner.contains(arm) || has_partner(arm, -60, "foot")) << arm;
+  for (const NodePos arm : plot.find(land, "arm"))
+    EXPECT_TRUE(!inner.contains(arm) || has_partner(arm, -60, "foot")) << arm;
 }
 
 TEST(Mapgen, DecorationsHeedTheirConditions) {
@@ -164,7 +187,15 @@ TEST(Mapgen, DecorationsHeedTheirConditions) {
   const NodePos coast = plot.coast().report.box.min;
   plot.mapgen.add_biome({.name = "heath", .top = {"peat", 1}, .heights = {.min = 5}});
   const DecorationDef defs[] = {
-      {.ground = {"mapgen_stone"}, .fill_ratio = 1, .heights = {1, 1}, .node = "reed", .height = 2, .height_max = 3, .param2 = 4, .neighbours = {"mapgen_water_source"}, .min_neighbours = 2},
+      {.ground = {"mapgen_stone"},
+       .fill_ratio = 1,
+       .heights = {1, 1},
+       .node = "reed",
+       .height = 2,
+       .height_max = 3,
+       .param2 = 4,
+       .neighbours = {"mapgen_water_source"},
+       .min_neighbours = 2},
       {.ground = {"mapgen_stone"}, .fill_ratio = 0.1, .heights = {.max = -2}, .node = "coral", .force = true},
       {.ground = {"mapgen_stone"}, .fill_ratio = 0.1, .heights = {.max = -2}, .node = "drowned"},
       {.ground = {"mapgen_stone", "peat"}, .fill_ratio = 0.1, .biomes = {"heath", "moon"}, .node = "heather"},
@@ -174,7 +205,8 @@ TEST(Mapgen, DecorationsHeedTheirConditions) {
   for (const DecorationDef& def : defs) plot.mapgen.add_decoration(def);
   const VoxelArea land = plot.land(coast, coast);
 
-  for (const auto name : {"drowned", "moonwort", "too rare"}) EXPECT_THAT(plot.find(land, name), IsEmpty()) << name;
+  for (const auto name : {"drowned", "moonwort", "too rare"})
+    EXPECT_THAT(plot.find(land, name), IsEmpty()) << name;
   for (const auto name : {"coral", "heather"}) EXPECT_THAT(plot.find(land, name), Not(IsEmpty())) << name;
   for (const NodePos pos : plot.find(land, "heather")) ASSERT_EQ(plot.types.name(land[pos.below()]), "peat");
   std::set<int> reed_heights;
@@ -182,7 +214,8 @@ TEST(Mapgen, DecorationsHeedTheirConditions) {
     reed_heights.insert(pos.y);
     const Box around = Box::around({pos.x, 1, pos.z}, {1, 0, 1});
     int water = 0;
-    for (const NodePos near : around) water += !land.box().contains(near) || plot.types.name(land[near]) == "mapgen_water_source";
+    for (const NodePos near : around)
+      water += !land.box().contains(near) || plot.types.name(land[near]) == "mapgen_water_source";
     ASSERT_GE(water, 2) << pos;
     ASSERT_EQ(land[pos].param2, 4);
   }
@@ -202,7 +235,8 @@ TEST(Mapgen, DungeonRoomsAreWalledInTheStyleOfTheirRockAndJoined) {
   for (const auto& style : styles) {
     Plot plot;
     plot.mapgen.add_biome({.stone = style.rock});
-    const Chunk chunk = plot.search(depth -= 80, [&](const Chunk& made) { return !(made.report.*style.notices).empty(); });
+    const Chunk chunk =
+        plot.search(depth -= 80, [&](const Chunk& made) { return !(made.report.*style.notices).empty(); });
     const auto is_air = [&](NodePos pos) { return chunk.nodes[pos].is_air(); };
     const std::vector<NodePos>& rooms = chunk.report.*style.notices;
 
@@ -212,7 +246,8 @@ TEST(Mapgen, DungeonRoomsAreWalledInTheStyleOfTheirRockAndJoined) {
       open.pop_back();
       for (const NodePos offset : Box::around({}, 1)) {
         const NodePos next = here + offset;
-        const bool walkable = std::abs(offset.x) + std::abs(offset.z) == 1 && is_air(next) && is_air(next.above()) && !is_air(next.below());
+        const bool walkable = std::abs(offset.x) + std::abs(offset.z) == 1 && is_air(next) &&
+                              is_air(next.above()) && !is_air(next.below());
         if (walkable && walked.insert(next).second) open.push_back(next);
       }
     }
@@ -226,6 +261,14 @@ TEST(Mapgen, DungeonRoomsAreWalledInTheStyleOfTheirRockAndJoined) {
       }
     }
   }
+}
+
+TEST(Mapgen, NoDungeonBreaksThroughBedrock) {
+  Plot plot;
+  plot.mapgen.add_ore(
+      {.ore = "mapgen_bedrock", .hosts = {"mapgen_stone"}, .scarcity = 2, .heights = {-90, -50}});
+  const Chunk chunk = plot.search(-80, [](const Chunk& made) { return !made.report.dungeon_rooms.empty(); });
+  for (const NodePos room : chunk.report.dungeon_rooms) EXPECT_TRUE(room.y < -90 || room.y > -50) << room;
 }
 
 TEST(Mapgen, DefinitionsThatCannotWorkAreRefused) {

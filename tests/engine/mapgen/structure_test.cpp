@@ -54,7 +54,8 @@ TEST(Structure, TurnsWithItsFacingsAndKeepsItsLowestCorner) {
 }
 
 TEST(Structure, ReplacesOnlyAirUnlessForced) {
-  const Structure post = Structure::parse("post", "legend\nw default:wood\nW default:wood force\nlayer times=2\nwW.");
+  const Structure post =
+      Structure::parse("post", "legend\nw default:wood\nW default:wood force\nlayer times=2\nwW.");
   World world;
   place_structure(world.map(), world.engine().random, post, {{0, 0, 0}});
   EXPECT_THAT(world.map().find_in(Box::around({}, 3), "default:wood"),
@@ -66,7 +67,8 @@ TEST(Structure, ReplacesOnlyAirUnlessForced) {
 }
 
 TEST(Structure, ACellAppearsByItsChance) {
-  const Structure pole = Structure::parse("pole", "legend\nw default:wood chance=0.25\nlayer times=12\nwwwwwwwwww");
+  const Structure pole =
+      Structure::parse("pole", "legend\nw default:wood chance=0.25\nlayer times=12\nwwwwwwwwww");
   World world;
   place_structure(world.map(), world.engine().random, pole, {{0, 1, 0}});
   EXPECT_NEAR(world.count({{0, 1, 0}, {9, 12, 0}}, "default:wood"), 30, 15);

@@ -14,8 +14,12 @@ constexpr const char* redsand = "default:redsand";
 constexpr double v6_spread = 100, spread = 200;
 
 constexpr NoiseDef reed_noise(double size) { return {-0.3, 0.7, size, 354, 3, 0.7}; }
-constexpr NoiseDef cactus_noise(double offset, double scale, double size) { return {offset, scale, size, 230, 3, 0.6}; }
-constexpr NoiseDef grass_noise(double offset, double scale, double size) { return {offset, scale, size, 329, 3, 0.6}; }
+constexpr NoiseDef cactus_noise(double offset, double scale, double size) {
+  return {offset, scale, size, 230, 3, 0.6};
+}
+constexpr NoiseDef grass_noise(double offset, double scale, double size) {
+  return {offset, scale, size, 329, 3, 0.6};
+}
 /// All trees share it, so those with opposite scales take turns.
 constexpr NoiseDef forest_noise(double offset, double scale) { return {offset, scale, 250, 2, 3, 0.66}; }
 
@@ -108,7 +112,8 @@ std::vector<DecorationDef> plants() {
        .structure = load_schematic("default", "papyrus.mts")},
       {.ground = {grassy, sand},
        .noise = grass_noise(0.15, 0.15, spread),
-       .biomes = {"grassland", "deciduous_forest", "coniferous_forest", "coniferous_forest_dunes", "floatland_grassland"},
+       .biomes = {"grassland", "deciduous_forest", "coniferous_forest", "coniferous_forest_dunes",
+                  "floatland_grassland"},
        .heights = {.min = 1},
        .node = "default:grass"},
       {.ground = {dry},

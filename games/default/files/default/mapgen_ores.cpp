@@ -71,7 +71,8 @@ void DefaultMapgen::register_ores() {
         .scarcity = cubed(16),
         .cluster_size = 5,
         .heights = blob.heights,
-        .noise = {.offset = 0.5, .scale = 0.2, .spread = 5, .seed = blob.seed, .octaves = 1, .persistence = 0},
+        .noise =
+            {.offset = 0.5, .scale = 0.2, .spread = 5, .seed = blob.seed, .octaves = 1, .persistence = 0},
     });
   }
   for (const Vein& vein : veins) {

@@ -11,7 +11,8 @@ TEST(DefaultMapgen, EveryRuleNamesRegisteredNodes) {
     World world({.generator = generator});
     std::vector<std::string> names;
     for (const BiomeDef& biome : world.builtin().registered_biomes()) {
-      names.insert(names.end(), {biome.dust, biome.top.node, biome.filler.node, biome.stone, biome.water_top.node, biome.river_water, biome.riverbed.node});
+      names.insert(names.end(), {biome.dust, biome.top.node, biome.filler.node, biome.stone,
+                                 biome.water_top.node, biome.river_water, biome.riverbed.node});
     }
     for (const OreDef& ore : world.builtin().registered_ores()) {
       names.push_back(ore.ore);
@@ -24,7 +25,8 @@ TEST(DefaultMapgen, EveryRuleNamesRegisteredNodes) {
     for (const std::string& alias : world.engine().types.alias_names()) {
       if (alias.starts_with("mapgen_") && !contains(alias, "stair")) names.push_back(alias);
     }
-    for (const std::string& name : names) EXPECT_TRUE(name.empty() || world.engine().types.find_node(name)) << name;
+    for (const std::string& name : names)
+      EXPECT_TRUE(name.empty() || world.engine().types.find_node(name)) << name;
   }
 }
 
@@ -44,7 +46,8 @@ TEST(DefaultMapgen, OresLieWithinTheirHeightsAndOnlyV6HasBedrock) {
       return found;
     };
     const auto within = [](int low, int high) {
-      return testing::AllOf(Not(IsEmpty()), testing::Each(testing::AllOf(testing::Ge(low), testing::Le(high))));
+      return testing::AllOf(Not(IsEmpty()),
+                            testing::Each(testing::AllOf(testing::Ge(low), testing::Le(high))));
     };
     EXPECT_THAT(heights("default:stone_with_iron"), within(-59, 0));
     EXPECT_THAT(heights("default:stone_with_gold"), within(-64, -18));
@@ -89,7 +92,8 @@ TEST(DefaultMapgen, ExplorersFindCactusAndPapyrus) {
     world.engine().mapgen.generate(chunk);
     for (int column = 0; column < chunk_size * chunk_size; ++column) {
       const NodePos min = chunk.report.box.min;
-      const NodePos pos{min.x + column % chunk_size, chunk.report.heightmap[column] + 2, min.z + column / chunk_size};
+      const NodePos pos{min.x + column % chunk_size, chunk.report.heightmap[column] + 2,
+                        min.z + column / chunk_size};
       if (chunk.report.box.contains(pos)) missing.erase(chunk.nodes[pos].id);
     }
   }
@@ -97,7 +101,8 @@ TEST(DefaultMapgen, ExplorersFindCactusAndPapyrus) {
 }
 
 TEST(DefaultMapgen, NoTreeHasLeavesThatWouldDecayAtOnce) {
-  const std::pair<std::string_view, int> decay_radii[] = {{"apple_tree", 3}, {"jungle_tree", 2}, {"pine_tree", 3}, {"acacia_tree", 2}, {"birch_tree", 3}};
+  const std::pair<std::string_view, int> decay_radii[] = {
+      {"apple_tree", 3}, {"jungle_tree", 2}, {"pine_tree", 3}, {"acacia_tree", 2}, {"birch_tree", 3}};
   World world;
   const ItemTypes& types = world.engine().types;
   for (const SchematicFile& file : schematic_files()) {
