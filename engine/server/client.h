@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "engine/core/error.h"
 #include "engine/objects/interaction.h"
+#include "engine/server/sessions.h"
 
 namespace loam {
 
@@ -22,13 +24,6 @@ struct SlotAddress {
   std::string list;
   /// From 0. A target without one is wherever the stack fits.
   std::optional<int> slot;
-};
-
-struct OpenForm {
-  /// Empty for the inventory form and for a node's.
-  std::string name;
-  std::string layout;
-  std::optional<NodePos> node;
 };
 
 /// Everything that one connected player can ask of the server. Nothing is taken on trust: a request that is
@@ -68,6 +63,13 @@ class Client {
   Outcome close_form();
 
  private:
+  /// Runs a request of a player who is still connected, and then brings the world up to date with it.
+  Outcome serve(const std::function<Outcome()>& request);
+  /// The same for one that only a living player with "interact" may make.
+  Outcome interact(const std::function<Outcome()>& request);
+  Session& session() const;
+  void answer(const OpenForm& form, const Fields& fields);
+
   Engine* engine_;
   Player player_;
 };

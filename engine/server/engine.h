@@ -26,7 +26,9 @@
 #include "engine/server/module_storage.h"
 #include "engine/server/protection.h"
 #include "engine/server/rollback.h"
+#include "engine/server/sessions.h"
 #include "engine/server/shared_inventories.h"
+#include "engine/server/world_record.h"
 
 namespace loam {
 
@@ -50,17 +52,18 @@ struct Login {
 };
 
 /// One running world. A game is loaded onto it, `start` is called, and from then on it is stepped.
-class Engine {
+class Engine : MapListener {
  public:
   /// Throws `Error` when the world cannot be opened as the options ask.
   Engine(const EngineOptions& options, Database& database, Presentation& presentation, Log::Sink log_sink);
   Engine(const Engine&) = delete;
-  ~Engine();
+  ~Engine() override;
 
   Log log;
   Settings settings;
   WorldFiles files;
   Clock clock;
+  WorldRecord record;
   Random random;
   Effects effects;
   ItemTypes types;
@@ -76,12 +79,13 @@ class Engine {
   HudBars hud;
   Protection protection;
   Rollback rollback;
+  Sessions sessions;
 
-  bool is_singleplayer() const;
-  const std::string& platform() const;
+  bool is_singleplayer() const { return !multiplayer_; }
+  const std::string& platform() const { return platform_; }
   bool is_phone() const { return platform() == "Android" || platform() == "iOS"; }
   /// The setting "dedicated_server_step".
-  double step_length() const;
+  double step_length() const { return step_length_; }
 
   /// Nothing happens for a player who is not connected.
   void chat_send_player(std::string_view name, std::string_view text);
@@ -108,6 +112,15 @@ class Engine {
   void start(GameEvents& game);
   /// The player is then found in `objects`, and acts through a `Client`.
   Outcome join(const Login& login);
+  void leave(Player player);
+  /// Where new and respawning players go: "static_spawnpoint", or else a safe place near the origin.
+  Vec3 spawn_point();
+  /// The blocks that the players are in.
+  std::vector<BlockPos> viewpoints() const;
+  /// Loads or generates and activates the land around the players, at once.
+  void prepare_land();
+  GameEvents& game() const { return *game_; }
+  void show_form(Player player, const OpenForm& form);
   /// One server step, and the periodic save when it is due.
   void step();
   /// Runs something that may reach the game's handlers from outside a step. When one of them throws, here or
@@ -115,9 +128,38 @@ class Engine {
   Outcome run_guarded(const std::function<void()>& work);
   Outcome save();
   /// True once a shutdown is due or a handler has failed.
-  bool should_stop() const;
+  bool should_stop() const { return failure_ || shutdown_due_; }
   /// Tells the game, lets the players leave and saves. Refused when that save fails or a handler has failed.
   Outcome shutdown();
+
+ private:
+  struct PendingShutdown {
+    double time;
+    std::string announcement;
+  };
+
+  Outcome check_login(const Login& login) const;
+  Outcome admit(const Login& login);
+  void count_down_to_shutdown();
+
+  void chunk_generated(const ChunkReport& report) override;
+  void block_activated(BlockPos block) override;
+  void block_deactivated(BlockPos block) override;
+  void block_deleted(BlockPos block) override;
+  void node_changing(NodePos pos, Node old_node, Node new_node) override;
+
+  Database& database_;
+  Presentation& presentation_;
+  GameEvents* game_ = nullptr;
+  const bool multiplayer_;
+  const std::string platform_;
+  const double step_length_;
+  const int active_block_range_;
+  const double start_time_ = clock.game_time();
+  double next_save_time_ = 0;
+  std::optional<PendingShutdown> pending_shutdown_;
+  bool shutdown_due_ = false;
+  std::optional<std::string> failure_;
 };
 
 }  // namespace loam

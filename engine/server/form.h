@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/vector.h"
 
@@ -28,6 +30,8 @@ class SlotOwner {
   const std::string& text() const { return text_; }
 
  private:
+  explicit SlotOwner(std::string text) : text_(std::move(text)) {}
+
   std::string text_;
 };
 
@@ -44,8 +48,7 @@ struct ImageButton {
 
 /// Builds a layout, element by element, and escapes every text on the way in.
 ///
-///     Form().size(9, 8.75).list(SlotOwner::this_node(), "main", {0, 0.5, 9,
-///     3}).player_inventory(4.5).layout()
+///     Form().size(9, 8.75).list(SlotOwner::this_node(), "main", {0, 0.5, 9, 3}).player_inventory(4.5)
 class Form {
  public:
   Form& size(double width, double height, bool fixed = false);
@@ -82,6 +85,8 @@ class Form {
   const std::string& layout() const { return layout_; }
 
  private:
+  Form& add(std::string_view type, std::initializer_list<std::string> arguments);
+
   std::string layout_;
 };
 

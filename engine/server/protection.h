@@ -18,6 +18,9 @@ class Protection {
   /// Tests the corners, and points at most `spacing` apart between them.
   bool is_area_protected(const Box& box, std::string_view name, int spacing) const;
   void record_violation(NodePos pos, std::string_view name) const;
+
+  /// Set by the server, which passes it on to the game.
+  std::function<void(NodePos, std::string_view name)> on_violation;
 };
 
 }  // namespace loam

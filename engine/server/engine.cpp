@@ -1,0 +1,222 @@
+#include "engine/server/engine.h"
+
+#include <bit>
+
+#include "engine/objects/interaction.h"
+#include "engine/server/crafting.h"
+
+namespace loam {
+namespace {
+
+constexpr double seconds_between_saves = 5;
+
+constexpr std::pair<std::string_view, std::string_view> default_settings[] = {
+    {"enable_damage", "true"},         {"mg_name", "v7"},
+    {"dedicated_server_step", "0.05"}, {"active_block_range", "3"},
+    {"max_objects_per_block", "64"},   {"movement_gravity", "9.81"},
+};
+
+Settings load_settings(const EngineOptions& options) {
+  Settings settings(options.world_directory / "loam.conf");
+  for (const auto& [name, value] : default_settings) settings.set_default(name, value);
+  for (const auto& [name, value] : options.settings) {
+    if (const Outcome taken = settings.override_for_run(name, value); !taken) throw Error(taken.reason());
+  }
+  return settings;
+}
+
+double bounded_setting(const Settings& settings, std::string_view name, double low, double high) {
+  const auto number = settings.number(name);
+  if (number && *number >= low && *number <= high) return *number;
+  throw Error(cat("The setting \"", name, "\" must be a number from ", low, " to ", high));
+}
+
+GeneratorKind chosen_generator(const Settings& settings) {
+  const std::string name = settings.get("mg_name").value_or("");
+  if (const auto kind = parse_generator(name)) return *kind;
+  throw Error(cat("Unknown generator \"", name, "\"; \"mg_name\" may be v7, v6 or void"));
+}
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options, Database& database, Presentation& presentation,
+               Log::Sink log_sink)
+    : log(std::move(log_sink)),
+      settings(load_settings(options)),
+      files(options.world_directory, log),
+      record(database, clock, options.seed, chosen_generator(settings)),
+      // Salted with the time, or every run of a world would repeat the luck of the first.
+      random(mix_seed(record.seed(), std::bit_cast<std::uint64_t>(clock.game_time()))),
+      effects(presentation),
+      recipes(types),
+      mapgen(record.generator(), record.seed(), types),
+      map(types, database, mapgen, *this, clock, random, log),
+      objects(types, map, database, settings, clock, effects, log),
+      shared_inventories(types),
+      storage(database),
+      accounts(files, log),
+      bans(files, log),
+      chat_commands(accounts),
+      rollback(types, map, database, settings, clock),
+      database_(database),
+      presentation_(presentation),
+      multiplayer_(options.multiplayer),
+      platform_(options.platform),
+      step_length_(bounded_setting(settings, "dedicated_server_step", 0.001, 1)),
+      active_block_range_(static_cast<int>(bounded_setting(settings, "active_block_range", 0, 16))) {
+  settings.override_for_run("mg_name", to_string(record.generator()));
+  if (options.wall_time) clock.set_wall_time(*options.wall_time);
+  if (multiplayer_) accounts.set_owner(settings.get("name").value_or(""));
+}
+
+Engine::~Engine() = default;
+
+void Engine::chat_send_player(std::string_view name, std::string_view text) {
+  if (objects.player(name)) presentation_.chat(name, text);
+}
+
+void Engine::chat_send_all(std::string_view text) {
+  for (const Player player : objects.players()) presentation_.chat(player.name(), text);
+}
+
+void Engine::show_form(Player player, std::string_view name, std::string_view layout) {
+  if (layout.empty()) return close_form(player, name);
+  show_form(player, {std::string(name), std::string(layout)});
+}
+
+void Engine::show_form(Player player, const OpenForm& form) {
+  Session* session = sessions.find(player);
+  if (!session) return;
+  session->form = form;
+  presentation_.form(player.name(), form.name, form.layout);
+}
+
+void Engine::close_form(Player player, std::string_view name) {
+  Session* session = sessions.find(player);
+  if (!session || !session->form || session->form->name != name) return;
+  presentation_.form(player.name(), name, "");
+  session->form.reset();
+}
+
+bool Engine::dig_node(NodePos pos, Player digger) {
+  const Node node = map.get(pos);
+  const NodeDef& def = types.def(node);
+  if (node.is_ignore() || !def.on_dig) return false;
+  log.running_module = def.mod_origin;
+  return def.on_dig({pos, node, digger});
+}
+
+std::string Engine::status_text() const {
+  std::vector<std::string> names;
+  for (const Player player : objects.players()) names.push_back(player.name());
+  return cat("# Server: uptime=", fixed_text(clock.game_time() - start_time_, 1),
+             "s, loaded blocks=", map.loaded_block_count(), ", players={", loam::join(names, ", "), '}');
+}
+
+void Engine::request_shutdown(std::string_view message, bool reconnect, double delay) {
+  if (delay < 0) {
+    if (std::exchange(pending_shutdown_, std::nullopt)) chat_send_all("*** Server shutdown cancelled.");
+    return;
+  }
+  const std::string note = cat(message.empty() ? "" : " ", message, reconnect ? " Please reconnect." : "");
+  pending_shutdown_ = {clock.game_time() + delay, "*** Server shutting down (operator request)." + note};
+  if (delay > 0) chat_send_all(cat("*** Server shutting down in ", delay, " seconds.", note));
+  count_down_to_shutdown();
+}
+
+void Engine::count_down_to_shutdown() {
+  if (!pending_shutdown_ || clock.game_time() + time_tolerance < pending_shutdown_->time) return;
+  chat_send_all(pending_shutdown_->announcement);
+  pending_shutdown_.reset();
+  shutdown_due_ = true;
+}
+
+void Engine::start(GameEvents& game) {
+  game_ = &game;
+  objects.set_listener(game);
+  protection.on_violation = [&game](NodePos pos, std::string_view name) {
+    game.on_protection_violation(pos, name);
+  };
+  next_save_time_ = clock.game_time() + seconds_between_saves;
+}
+
+std::vector<BlockPos> Engine::viewpoints() const {
+  std::vector<BlockPos> blocks;
+  for (const Player player : objects.players()) blocks.push_back(BlockPos::of(round_to_node(player.pos())));
+  return blocks;
+}
+
+void Engine::prepare_land() {
+  const Rollback::Blame nobody(rollback, {});
+  map.set_viewpoints(viewpoints(), active_block_range_);
+  map.activate_now();
+}
+
+void Engine::step() {
+  const Outcome stepped = run_guarded([this] {
+    clock.advance(step_length_);
+    map.set_viewpoints(viewpoints(), active_block_range_);
+    map.step(step_length_);
+    game_->on_step(step_length_);
+    objects.step(step_length_);
+    for (const Player player : objects.players()) update_craft_preview(*this, player);
+    objects.collect_removed();
+    count_down_to_shutdown();
+  });
+  if (stepped && clock.game_time() + time_tolerance >= next_save_time_) save();
+}
+
+Outcome Engine::run_guarded(const std::function<void()>& work) {
+  if (!failure_) {
+    try {
+      work();
+    } catch (const std::exception& error) {
+      failure_ = cat("The module \"", log.running_module, "\" failed: ", error.what());
+      log.error(*failure_);
+    }
+  }
+  return failure_ ? Outcome::refused(*failure_) : Outcome::done();
+}
+
+Outcome Engine::save() {
+  // A handler that failed may have left its work half done.
+  if (failure_) return Outcome::refused(*failure_);
+  next_save_time_ = clock.game_time() + seconds_between_saves;
+
+  Saveable* const parts[] = {&record, &objects, &map, &storage, &rollback};
+  try {
+    Database::Transaction transaction(database_);
+    for (Saveable* part : parts) part->write_changes(transaction);
+    transaction.commit();
+  } catch (const std::exception& error) {
+    const std::string reason = cat("The world could not be saved: ", error.what());
+    log.error(reason);
+    return Outcome::refused(reason);
+  }
+  for (Saveable* part : parts) part->changes_saved();
+  return Outcome::done();
+}
+
+Outcome Engine::shutdown() {
+  shutdown_due_ = true;
+  run_guarded([this] {
+    game_->on_shutdown();
+    for (const Player player : objects.players()) leave(player);
+  });
+  return save();
+}
+
+void Engine::chunk_generated(const ChunkReport& report) {
+  const Rollback::Blame nobody(rollback, {});
+  if (game_) game_->on_generated(report);
+}
+
+void Engine::block_activated(BlockPos block) { objects.block_activated(block); }
+void Engine::block_deactivated(BlockPos block) { objects.block_deactivated(block); }
+void Engine::block_deleted(BlockPos block) { objects.block_deleted(block); }
+
+void Engine::node_changing(NodePos pos, Node old_node, Node new_node) {
+  rollback.node_changing(pos, old_node, new_node);
+}
+
+}  // namespace loam
