@@ -51,7 +51,7 @@ class V7Terrain : public Terrain {
   Noise ranges_{{.spread = 800, .seed = 7005, .octaves = 2}, seed_};
   Noise ridges_{{.spread = 260, .seed = 7006, .octaves = 5, .persistence = 0.45}, seed_};
   Noise rivers_{{.spread = 700, .seed = 7007, .octaves = 4, .persistence = 0.45}, seed_};
-  Noise heat_{{.offset = 52, .scale = 55, .spread = 800, .seed = 7008, .octaves = 4, .persistence = 0.4},
+  Noise heat_{{.offset = 57, .scale = 55, .spread = 800, .seed = 7008, .octaves = 4, .persistence = 0.4},
               seed_};
   Noise humidity_{{.offset = 50, .scale = 55, .spread = 650, .seed = 7009, .octaves = 4, .persistence = 0.4},
                   seed_};

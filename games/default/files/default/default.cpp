@@ -5,6 +5,7 @@
 #include "games/default/files/default/catalogue.h"
 #include "games/default/files/default/chests.h"
 #include "games/default/files/default/furnace.h"
+#include "games/default/files/default/mapgen.h"
 #include "games/default/files/default/saplings.h"
 #include "games/default/files/default/snowballs.h"
 #include "games/default/files/default/upkeep.h"
@@ -33,6 +34,7 @@ struct Default::Parts {
   Chests chests{builtin, default_};
   Furnace furnace{builtin, default_};
   Books books{builtin};
+  std::optional<DefaultMapgen> mapgen;
 };
 
 Default::Default(Builtin& builtin, Creative& creative)
@@ -47,9 +49,12 @@ Default::Default(Builtin& builtin, Creative& creative)
   register_base_tools(builtin);
   register_base_craftitems(builtin, parts_->snowballs);
   register_base_recipes(recipes);
+  parts_->mapgen.emplace(builtin);
   register_base_aliases(builtin);
 }
 
 Default::~Default() = default;
+
+DefaultMapgen& Default::mapgen() const { return *parts_->mapgen; }
 
 }  // namespace loam

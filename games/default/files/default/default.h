@@ -12,6 +12,8 @@
 
 namespace loam {
 
+class DefaultMapgen;
+
 /// What the floor, wall and ceiling forms of a torch have in common.
 struct TorchDef {
   std::string description;
@@ -49,6 +51,9 @@ class Default : Services {
  public:
   Default(Builtin& builtin, Creative& creative);
   ~Default();
+
+  /// Its biomes, ores and decorations; see mapgen.h.
+  DefaultMapgen& mapgen() const;
 
   /// Registers `name`, `name`_wall and `name`_ceiling, in any module's namespace.
   void register_torch(std::string_view name, const TorchDef& torch);
