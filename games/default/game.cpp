@@ -4,6 +4,9 @@
 #include "games/default/files/creative/creative.h"
 #include "games/default/files/default/default.h"
 #include "games/default/files/dye/dye.h"
+#include "games/default/files/mobs_animal/mobs_animal.h"
+#include "games/default/files/mobs_monster/mobs_monster.h"
+#include "games/default/files/mobs_nuvo/mobs.h"
 
 namespace loam {
 
@@ -12,6 +15,9 @@ void Game::load_modules() {
   [[maybe_unused]] auto& default_ = load<Default>("default", creative);
   [[maybe_unused]] auto& lumicor = load<Lumicor>("lumicors");
   load<Dye>("dye");
+  auto& mobs = load<Mobs>("mobs");
+  load<MobsAnimal>("mobs_animal", mobs);
+  load<MobsMonster>("mobs_monster", mobs);
 }
 
 void* Game::find(std::type_index type) const {

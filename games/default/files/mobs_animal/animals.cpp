@@ -9,13 +9,20 @@ constexpr int meals_to_recover = 7, mouthfuls_to_recover = 8;
 }  // namespace
 
 std::vector<std::string> open_ground(std::initializer_list<std::string_view> except) {
-  std::vector<std::string> nodes = {"default:dirt", "default:sand", "default:redsand", "default:snow",
-      "default:snowblock", "default:dirt_with_snow", "default:dirt_with_grass", "default:dirt_with_dry_grass"};
+  std::vector<std::string> nodes = {"default:dirt",
+                                    "default:sand",
+                                    "default:redsand",
+                                    "default:snow",
+                                    "default:snowblock",
+                                    "default:dirt_with_snow",
+                                    "default:dirt_with_grass",
+                                    "default:dirt_with_dry_grass"};
   for (std::string_view name : except) std::erase(nodes, name);
   return nodes;
 }
 
-void spawn_by_day(Mobs& mobs, std::string_view name, std::vector<std::string> nodes, int min_light, int chance) {
+void spawn_by_day(Mobs& mobs, std::string_view name, std::vector<std::string> nodes, int min_light,
+                  int chance) {
   mobs.spawn({.name = std::string(name),
               .nodes = std::move(nodes),
               .min_light = min_light,

@@ -17,7 +17,8 @@ void register_sheep(Builtin& builtin, Mobs& mobs);
 /// The soils, sands and snows that animals appear on, but for those named.
 std::vector<std::string> open_ground(std::initializer_list<std::string_view> except = {});
 /// Animals appear by day, and not below sea level.
-void spawn_by_day(Mobs& mobs, std::string_view name, std::vector<std::string> nodes, int min_light, int chance);
+void spawn_by_day(Mobs& mobs, std::string_view name, std::vector<std::string> nodes, int min_light,
+                  int chance);
 
 /// The right-click handler of an animal that can be fed and protected, and no more.
 std::function<void(Mob&, Player)> feed_or_protect(int meals);

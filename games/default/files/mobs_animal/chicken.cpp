@@ -31,28 +31,29 @@ void break_egg(const Mobs& mobs, Random& random, const Impact& impact) {
 }  // namespace
 
 void register_chicken(Builtin& builtin, Mobs& mobs) {
-  mobs.register_mob("mobs_animal:chicken", {
-      .type = MobKind::animal,
-      .passive = true,
-      .hp_min = 3,
-      .hp_max = 6,
-      .drops = {{"mobs:chicken_raw"}},
-      .fall_damage = 0,
-      .fall_speed = -8,
-      .mesh = "mobs_chicken.b3d",
-      .textures = {{"mobs_chicken.png"}},
-      .collisionbox = {{-0.35, -0.01, -0.35}, {0.35, 0.75, 0.35}},
-      .makes_footstep_sound = true,
-      .animation = {.clips = {{"stand", {0, 20}}, {"walk", {20, 40}}, {"run", {60, 80}}}},
-      .sounds = {.random = "mobs_chicken"},
-      .run_velocity = 3,
-      .fear_height = 5,
-      .runaway = true,
-      .follow = {"farming:seed_wheat"},
-      .counters = {"egg_timer"},
-      .do_custom = lay_eggs,
-      .on_rightclick = feed_or_protect(8),
-  });
+  mobs.register_mob("mobs_animal:chicken",
+                    {
+                        .type = MobKind::animal,
+                        .passive = true,
+                        .hp_min = 3,
+                        .hp_max = 6,
+                        .drops = {{"mobs:chicken_raw"}},
+                        .fall_damage = 0,
+                        .fall_speed = -8,
+                        .mesh = "mobs_chicken.b3d",
+                        .textures = {{"mobs_chicken.png"}},
+                        .collisionbox = {{-0.35, -0.01, -0.35}, {0.35, 0.75, 0.35}},
+                        .makes_footstep_sound = true,
+                        .animation = {.clips = {{"stand", {0, 20}}, {"walk", {20, 40}}, {"run", {60, 80}}}},
+                        .sounds = {.random = "mobs_chicken"},
+                        .run_velocity = 3,
+                        .fear_height = 5,
+                        .runaway = true,
+                        .follow = {"farming:seed_wheat"},
+                        .counters = {"egg_timer"},
+                        .do_custom = lay_eggs,
+                        .on_rightclick = feed_or_protect(8),
+                    });
   spawn_by_day(mobs, "mobs_animal:chicken", open_ground({"default:dirt_with_dry_grass"}), 5, 20000);
   mobs.register_egg("mobs_animal:chicken", "Chicken egg", "mobs_chicken_egg_inv.png");
   mobs.egg_impact = [&](const Impact& impact) { break_egg(mobs, builtin.engine.random, impact); };

@@ -18,7 +18,11 @@ MobDef zombie() {
       .collisionbox = {{-0.25, -1, -0.3}, {0.25, 0.75, 0.3}},
       .makes_footstep_sound = true,
       .animation = {10, {{"stand", {0, 79}}, {"walk", {168, 188}}, {"run", {168, 188}}}},
-      .sounds = {.random = "mobs_zombie.1", .war_cry = "mobs_zombie.3", .attack = "mobs_zombie.2", .damage = "mobs_zombie_hit", .death = "mobs_zombie_death"},
+      .sounds = {.random = "mobs_zombie.1",
+                 .war_cry = "mobs_zombie.3",
+                 .attack = "mobs_zombie.2",
+                 .damage = "mobs_zombie_hit",
+                 .death = "mobs_zombie_death"},
       .walk_velocity = 0.5,
       .run_velocity = 0.5,
       .jump = false,
@@ -98,9 +102,16 @@ constexpr Monster monsters[] = {
 constexpr int deepest_spawn = -64;
 
 std::vector<std::string> haunts_of(const Monster& monster) {
-  std::vector<std::string> nodes = {"default:dirt", "default:sandstone", "default:sand", "default:redsand",
-      "default:stone", "default:dirt_with_snow", "default:dirt_with_grass", "default:dirt_with_dry_grass",
-      "default:cobble", "default:mossycobble"};
+  std::vector<std::string> nodes = {"default:dirt",
+                                    "default:sandstone",
+                                    "default:sand",
+                                    "default:redsand",
+                                    "default:stone",
+                                    "default:dirt_with_snow",
+                                    "default:dirt_with_grass",
+                                    "default:dirt_with_dry_grass",
+                                    "default:cobble",
+                                    "default:mossycobble"};
   if (monster.on_snowblock) nodes.emplace_back("default:snowblock");
   return nodes;
 }

@@ -106,7 +106,8 @@ void MobAttacks::shoot() const {
   const Vec3 target = mob.targets.target.pos();
   mob.movement.turn_toward(target);
   mob.movement.set_velocity(0);
-  if (!def.shoot_interval || mob.timer <= *def.shoot_interval || mob.random.range(1, 100) > shoot_chance) return;
+  if (!def.shoot_interval || mob.timer <= *def.shoot_interval || mob.random.range(1, 100) > shoot_chance)
+    return;
 
   mob.timer = 0;
   mob.looks.set_animation("shoot");
@@ -172,7 +173,8 @@ void MobAttacks::explode() const {
   mob.engine.effects.play_sound(def.sounds.explode, {.pos = pos, .max_hear_distance = def.sounds.distance});
   mob.mobs.entity_physics(pos, def.explosion_damage_radius.value_or(2 * def.explosion_radius));
   mob.mobs.effect(
-      pos, {.amount = 32, .texture = "bubble.png", .radius = damped ? 1 : def.explosion_radius, .gravity = 1});
+      pos,
+      {.amount = 32, .texture = "bubble.png", .radius = damped ? 1 : def.explosion_radius, .gravity = 1});
 }
 
 }  // namespace loam

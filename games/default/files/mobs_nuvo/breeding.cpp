@@ -43,7 +43,8 @@ bool MobBreeding::is_courting() const { return horny && hornytimer <= courtship;
 
 void MobBreeding::court() {
   const Vec3 pos = mob.object.pos();
-  mob.mobs.effect(pos.raised(1), {.amount = 8, .texture = "heart.png", .size = {3, 4}, .radius = 1, .gravity = 0.1});
+  mob.mobs.effect(pos.raised(1),
+                  {.amount = 8, .texture = "heart.png", .size = {3, 4}, .radius = 1, .gravity = 0.1});
 
   for (ObjectRef near : mob.objects.within(pos, mating_range)) {
     Mob* mate = near.entity<Mob>();

@@ -55,7 +55,8 @@ NewWielded Mobs::place_egg(Use use) const {
   if (const auto& on_rightclick = map.def_at(under).on_rightclick) {
     return on_rightclick({under, map.get(under), use.user, use.stack, use.pointed});
   }
-  if (hatch(use.stack, use.pointed.above.centre(), use.user) && (is_tamed_egg(use.stack) || !is_free_for(use.user))) {
+  if (hatch(use.stack, use.pointed.above.centre(), use.user) &&
+      (is_tamed_egg(use.stack) || !is_free_for(use.user))) {
     use.stack.take();
   }
   return use.stack;

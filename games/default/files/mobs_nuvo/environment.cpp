@@ -62,13 +62,14 @@ bool MobEnvironment::suffer_from_foot_node(Vec3 pos) const {
   if (harm.damage == 0) return false;
   mob.mobs.effect(pos, harm.burst);
   return mob.vitals.hurt(
-      harm.damage, {.type = DamageCause::Type::environment, .hot = harm.hot, .node = standing_in, .pos = pos});
+      harm.damage,
+      {.type = DamageCause::Type::environment, .hot = harm.hot, .node = standing_in, .pos = pos});
 }
 
 void MobEnvironment::replace(Vec3 pos) const {
   const MobDef& def = mob.def;
-  if (!mob.mobs.settings.griefing || def.replace_rate <= 0 || def.replace_what.empty() || mob.breeding.child ||
-      mob.object.velocity().y != 0 || !mob.random.one_in(def.replace_rate)) {
+  if (!mob.mobs.settings.griefing || def.replace_rate <= 0 || def.replace_what.empty() ||
+      mob.breeding.child || mob.object.velocity().y != 0 || !mob.random.one_in(def.replace_rate)) {
     return;
   }
   const int choice = mob.random.range(0, static_cast<int>(def.replace_what.size()) - 1);

@@ -41,7 +41,8 @@ void Mobs::complete_feeding(Mob& mob, Player feeder, const Feeding& feeding) con
   mob.breeding.food = 0;
   if (feeding.breeds && mob.breeding.hornytimer == 0) mob.breeding.horny = true;
   if (feeding.tames) {
-    if (!mob.tamed) engine.chat_send_player(feeder.name(), cat(mob.mob_type.short_name(), " has been tamed!"));
+    if (!mob.tamed)
+      engine.chat_send_player(feeder.name(), cat(mob.mob_type.short_name(), " has been tamed!"));
     mob.tamed = true;
     if (mob.owner.empty()) mob.owner = feeder.name();
   }
@@ -56,7 +57,8 @@ bool Mobs::protect(Mob& mob, Player player) const {
   }
   if (!is_creative(player.name())) take_one_wielded(player);
   mob.protected_ = true;
-  effect(mob.object.pos(), {.amount = 25, .texture = "mobs_protect_particle.png", .size = {0.5, 4}, .gravity = 15});
+  effect(mob.object.pos(),
+         {.amount = 25, .texture = "mobs_protect_particle.png", .size = {0.5, 4}, .gravity = 15});
   mob.mob_sound("mobs_spell");
   return true;
 }

@@ -137,8 +137,8 @@ BlastAnswer Mob::on_blast(int damage) {
 
 void Mob::mob_sound(std::string_view name) const {
   if (name.empty()) return;
-  effects.play_sound(name,
-                     {.pos = object.pos(), .max_hear_distance = def.sounds.distance, .object_id = object.id()});
+  effects.play_sound(
+      name, {.pos = object.pos(), .max_hear_distance = def.sounds.distance, .object_id = object.id()});
 }
 
 void Mob::later(double seconds, std::function<void(Mob&)> call) const {

@@ -19,7 +19,8 @@ class Mobs;
 /// "flop" is a swimmer out of its medium.
 enum class MobState { stand, walk, runaway, attack, flop, die };
 
-/// One living creature; found with `object.entity<Mob>()`. It keeps only what can differ between two of a type.
+/// One living creature; found with `object.entity<Mob>()`. It keeps only what can differ between two of a
+/// type.
 class Mob final : public Entity, Services {
  public:
   Mob(Builtin& builtin, Mobs& mobs, const MobType& mob_type);

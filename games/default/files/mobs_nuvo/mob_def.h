@@ -10,7 +10,8 @@ class Mob;
 
 /// Only monsters go for players unprovoked. An npc never expires and is never removed for being far away.
 enum class MobKind { none, animal, monster, npc };
-/// An npc that is told to follow needs no food to follow its owner. One told to stand still turns and strikes.
+/// An npc that is told to follow needs no food to follow its owner. One told to stand still turns and
+/// strikes.
 enum class MobOrder { free, follow, stand };
 /// Melee, ranged, both, or a fuse and a blast.
 enum class AttackType { dogfight, shoot, dogshoot, explode };

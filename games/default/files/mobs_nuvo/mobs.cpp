@@ -8,7 +8,8 @@ MobNodeSets node_sets(const ItemTypes& types) {
           .lava = types.node_set({"group:lava"}),
           .water_or_lava = types.node_set({"group:water", "group:lava"}),
           .igniter = types.node_set({"group:igniter"}),
-          .land = types.node_set({"group:soil", "group:stone", "group:sand", "default:ice", "default:snowblock"})};
+          .land = types.node_set(
+              {"group:soil", "group:stone", "group:sand", "default:ice", "default:snowblock"})};
 }
 
 const NodeSet* hazards_of(const MobDef& def, const MobNodeSets& nodes) {
@@ -54,7 +55,8 @@ void Mobs::register_mob(std::string_view name, MobDef def) {
       .favourite_nodes = types.node_set(def.stay_near.value_or(StayNear{}).nodes),
       .hazards = hazards_of(def, nodes),
   });
-  for (const NodeReplacement& entry : def.replace_what) type.replaceable.push_back(&types.node_set(entry.what));
+  for (const NodeReplacement& entry : def.replace_what)
+    type.replaceable.push_back(&types.node_set(entry.what));
 
   builtin.register_entity<Mob>(name, properties_of(def), builtin, *this, type);
   spawning_mobs.insert(type.name);

@@ -1,5 +1,6 @@
 // The creature framework: what all mobs do, how they come into the world, and the items that they give.
-// A creature module registers a `MobDef`, a spawn rule and an egg, and builds its handlers from the calls below.
+// A creature module registers a `MobDef`, a spawn rule and an egg, and builds its handlers from the calls
+// below.
 #pragma once
 
 #include <deque>

@@ -149,8 +149,9 @@ void MobMovement::leap() const {
   const Vec3 before = mob.object.velocity();
   mob.object.set_velocity({before.x, mob.def.jump_height, before.z});
   mob.looks.set_animation("jump");
-  mob.later(jump_push_delay,
-            [before](Mob& jumper) { jumper.object.set_acceleration({before.x * 2, 0, before.z * 2}); });
+  mob.later(jump_push_delay, [before](Mob& jumper) {
+    jumper.object.set_acceleration({before.x * 2, 0, before.z * 2});
+  });
   if (get_velocity() > 0) mob.mob_sound(mob.def.sounds.jump);
 }
 

@@ -90,7 +90,8 @@ void MobPath::search(Vec3 pos, Vec3 target) {
 
 void MobPath::build_up(NodePos place) const {
   const NodeDef& around = mob.types.def(mob.environment.standing_in);
-  if (!mob.engine.protection.is_protected(place, "") && (around.buildable_to || around.groups.lists("liquid"))) {
+  if (!mob.engine.protection.is_protected(place, "") &&
+      (around.buildable_to || around.groups.lists("liquid"))) {
     mob.map.set(place, Node{mob.mobs.fallback_node});
   }
   dig(place.centre().raised(std::ceil(mob.looks.body().max.y) + 1));

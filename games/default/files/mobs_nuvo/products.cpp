@@ -47,24 +47,24 @@ void register_product(Builtin& builtin, const Product& product) {
 
 void register_nodes(Builtin& builtin) {
   builtin.register_node("mobs:cheeseblock", {
-      .description = "Cheese Block",
-      .groups = {{"crumbly", 3}},
-      .tiles = {"mobs_cheeseblock.png"},
-      .is_ground_content = false,
-      .sounds = node_sound_dirt_defaults(),
-  });
+                                                .description = "Cheese Block",
+                                                .groups = {{"crumbly", 3}},
+                                                .tiles = {"mobs_cheeseblock.png"},
+                                                .is_ground_content = false,
+                                                .sounds = node_sound_dirt_defaults(),
+                                            });
   builtin.register_node("mobs:cobweb", {
-      .description = "Cobweb",
-      .groups = {{"snappy", 1}, {"disable_jump", 1}, {"speed", -30}},
-      .inventory_image = "mobs_cobweb.png",
-      .drawtype = DrawType::plantlike,
-      .tiles = {"mobs_cobweb.png"},
-      .visual_scale = 1.2,
-      .carries_light = true,
-      .sunlight_propagates = true,
-      .walkable = false,
-      .sounds = node_sound_leaves_defaults(),
-  });
+                                           .description = "Cobweb",
+                                           .groups = {{"snappy", 1}, {"disable_jump", 1}, {"speed", -30}},
+                                           .inventory_image = "mobs_cobweb.png",
+                                           .drawtype = DrawType::plantlike,
+                                           .tiles = {"mobs_cobweb.png"},
+                                           .visual_scale = 1.2,
+                                           .carries_light = true,
+                                           .sunlight_propagates = true,
+                                           .walkable = false,
+                                           .sounds = node_sound_leaves_defaults(),
+                                       });
 }
 
 void add_recipes(Recipes& recipes) {
@@ -75,7 +75,8 @@ void add_recipes(Recipes& recipes) {
   recipes.add_shaped({"mobs:cheese 9", {{"mobs:cheeseblock"}}});
   recipes.add_shaped(
       {"mobs:shears", {{"", "default:steel_ingot", ""}, {"", "group:stick", "default:steel_ingot"}}});
-  recipes.add_shaped({"mobs:protector", {stone, {"default:stone", "default:goldblock", "default:stone"}, stone}});
+  recipes.add_shaped(
+      {"mobs:protector", {stone, {"default:stone", "default:goldblock", "default:stone"}, stone}});
 
   recipes.add_cooking({"mobs:meat", "mobs:meat_raw", 5});
   recipes.add_cooking({"mobs:pork", "mobs:pork_raw", 5});
@@ -93,17 +94,19 @@ void add_recipes(Recipes& recipes) {
 
 void Mobs::register_products() {
   for (const Product& product : products) register_product(builtin, product);
-  builtin.register_craftitem("mobs:chicken_egg", {
-      .description = "Chicken Egg",
-      .groups = {{"snappy", 2}, {"dig_immediate", 3}},
-      .inventory_image = "mobs_chicken_egg.png",
-      .on_use = [this](const Use& use) { return throw_egg(use, "mobs:chicken_egg", egg_impact); },
-  });
+  builtin.register_craftitem(
+      "mobs:chicken_egg",
+      {
+          .description = "Chicken Egg",
+          .groups = {{"snappy", 2}, {"dig_immediate", 3}},
+          .inventory_image = "mobs_chicken_egg.png",
+          .on_use = [this](const Use& use) { return throw_egg(use, "mobs:chicken_egg", egg_impact); },
+      });
   builtin.register_tool("mobs:shears", {
-      .description = "Steel Shears (right-click to shear)",
-      .groups = {{"flammable", 2}},
-      .inventory_image = "mobs_shears.png",
-  });
+                                           .description = "Steel Shears (right-click to shear)",
+                                           .groups = {{"flammable", 2}},
+                                           .inventory_image = "mobs_shears.png",
+                                       });
   register_nodes(builtin);
   add_recipes(recipes);
 

@@ -11,7 +11,8 @@ constexpr double knockback_lift = 2;
 }  // namespace
 
 Punch fleshy_punch(ObjectRef puncher, int damage, std::optional<Vec3> dir) {
-  return {puncher, 1.0, ToolCapabilities{.full_punch_interval = 1, .damage_groups = {{"fleshy", damage}}}, dir};
+  return {puncher, 1.0, ToolCapabilities{.full_punch_interval = 1, .damage_groups = {{"fleshy", damage}}},
+          dir};
 }
 
 void MobVitals::take_punch(const Punch& punch) {
@@ -41,7 +42,8 @@ void MobVitals::take_punch(const Punch& punch) {
   }
   if (def.knock_back && full) {
     const Groups& groups = tool.damage_groups;
-    knock_back(punch.dir.value_or(Vec3{}) * (groups.lists("knockback") ? groups.rating("knockback") : damage));
+    knock_back(punch.dir.value_or(Vec3{}) *
+               (groups.lists("knockback") ? groups.rating("knockback") : damage));
   }
   if (def.runaway && mob.order != MobOrder::stand) {
     mob.wandering.bolt_from((punch.puncher ? punch.puncher : mob.object).pos());
@@ -55,7 +57,8 @@ bool MobVitals::is_shielded_from(Player hitter) const {
 }
 
 double MobVitals::damage_of(const ToolCapabilities& tool, double strength, Player hitter) const {
-  double damage = tool.damage_groups.rating("fleshy") * strength * mob.object.armor_groups().rating("fleshy") / 100;
+  double damage =
+      tool.damage_groups.rating("fleshy") * strength * mob.object.armor_groups().rating("fleshy") / 100;
   const ItemStack weapon = hitter.wielded_item();
   for (const Immunity& immunity : mob.def.immune_to) {
     if (immunity.item == weapon.name()) return immunity.damage;

@@ -49,8 +49,12 @@ class FieldReader {
   explicit FieldReader(const Value& saved) : saved_(saved) {}
 
   void operator()(std::string_view name, bool& field) const { field = saved_[name].flag().value_or(field); }
-  void operator()(std::string_view name, std::string& field) const { field = saved_[name].text().value_or(field); }
-  void operator()(std::string_view name, std::optional<std::string>& field) const { field = saved_[name].text(); }
+  void operator()(std::string_view name, std::string& field) const {
+    field = saved_[name].text().value_or(field);
+  }
+  void operator()(std::string_view name, std::optional<std::string>& field) const {
+    field = saved_[name].text();
+  }
   template <typename Number>
   void operator()(std::string_view name, Number& field, Limits limits) const {
     const auto number = saved_[name].number();

@@ -63,7 +63,8 @@ void MobVitals::item_drop() const {
   const MobDef& def = mob.def;
   if (!mob.mobs.settings.drop_items || mob.breeding.child) return;
   for (const MobDrop& entry : def.drops_at ? def.drops_at(mob.object.pos()) : def.drops) {
-    if (mob.random.one_in(entry.chance) && (entry.min != 0 || cause_of_death.puncher.is_player())) drop(entry);
+    if (mob.random.one_in(entry.chance) && (entry.min != 0 || cause_of_death.puncher.is_player()))
+      drop(entry);
   }
 }
 

@@ -90,14 +90,16 @@ void MobWandering::bolt_from(Vec3 danger) { flee(danger, 6, 0); }
 
 bool MobWandering::fears(ObjectRef other) const {
   if (const Player player = other.player()) {
-    return lists(mob.def.runaway_from, "player") && !mob.mobs.is_invisible(player) && !mob.is_owned_by(player);
+    return lists(mob.def.runaway_from, "player") && !mob.mobs.is_invisible(player) &&
+           !mob.is_owned_by(player);
   }
   return other.entity_name() != mob.mob_type.name && lists(mob.def.runaway_from, other.entity_name());
 }
 
 void MobWandering::do_runaway_from() {
   if (mob.def.runaway_from.empty()) return;
-  if (const ObjectRef danger = mob.targets.nearest_in_sight([this](ObjectRef other) { return fears(other); })) {
+  if (const ObjectRef danger =
+          mob.targets.nearest_in_sight([this](ObjectRef other) { return fears(other); })) {
     flee(danger.pos(), 4, sight_head_start);
   }
 }
