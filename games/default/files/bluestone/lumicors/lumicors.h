@@ -5,6 +5,7 @@
 
 #include "builtin/game/services.h"
 #include "games/default/files/bluestone/lumicors/signals.h"
+#include "games/default/files/bluestone/lumicors/sixteenths.h"
 
 namespace loam {
 
