@@ -1,6 +1,19 @@
 #include "games/default/game.h"
 
+#include "games/default/files/bluestone/bluestone_torch/bluestone_torch.h"
 #include "games/default/files/bluestone/lumicors/lumicors.h"
+#include "games/default/files/bluestone/lumicors_alias/lumicors_alias.h"
+#include "games/default/files/bluestone/lumicors_button/lumicors_button.h"
+#include "games/default/files/bluestone/lumicors_delayer/lumicors_delayer.h"
+#include "games/default/files/bluestone/lumicors_lightstone/lumicors_lightstone.h"
+#include "games/default/files/bluestone/lumicors_materials/lumicors_materials.h"
+#include "games/default/files/bluestone/lumicors_mvps/lumicors_mvps.h"
+#include "games/default/files/bluestone/lumicors_noteblock/lumicors_noteblock.h"
+#include "games/default/files/bluestone/lumicors_pistons/lumicors_pistons.h"
+#include "games/default/files/bluestone/lumicors_pressureplates/lumicors_pressureplates.h"
+#include "games/default/files/bluestone/lumicors_solarpanel/lumicors_solarpanel.h"
+#include "games/default/files/bluestone/lumicors_walllever/lumicors_walllever.h"
+#include "games/default/files/bluestone/lumicors_wires/lumicors_wires.h"
 #include "games/default/files/creative/creative.h"
 #include "games/default/files/default/default.h"
 #include "games/default/files/dye/dye.h"
@@ -12,12 +25,26 @@ namespace loam {
 
 void Game::load_modules() {
   auto& creative = load<Creative>("creative");
-  [[maybe_unused]] auto& default_ = load<Default>("default", creative);
-  [[maybe_unused]] auto& lumicor = load<Lumicor>("lumicors");
+  auto& default_ = load<Default>("default", creative);
+  auto& lumicor = load<Lumicor>("lumicors");
   load<Dye>("dye");
   auto& mobs = load<Mobs>("mobs");
   load<MobsAnimal>("mobs_animal", mobs);
   load<MobsMonster>("mobs_monster", mobs);
+
+  load<Wires>("lumicors_wires", lumicor);
+  load<CircuitMaterials>("lumicors_materials", lumicor);
+  load<BluestoneTorch>("bluestone_torch", default_, lumicor);
+  load<Buttons>("lumicors_button", lumicor);
+  load<WallLever>("lumicors_walllever", lumicor);
+  load<PressurePlates>("lumicors_pressureplates", lumicor);
+  load<SolarPanel>("lumicors_solarpanel", lumicor);
+  load<Delayer>("lumicors_delayer", lumicor);
+  load<Lightstone>("lumicors_lightstone", lumicor);
+  load<NoteBlock>("lumicors_noteblock", lumicor);
+  auto& mvps = load<Mvps>("lumicors_mvps", lumicor);
+  load<Pistons>("lumicors_pistons", lumicor, mvps);
+  load<CircuitAliases>("lumicors_alias");
 }
 
 void* Game::find(std::type_index type) const {

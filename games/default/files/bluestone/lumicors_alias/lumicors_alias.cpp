@@ -1,6 +1,5 @@
 #include "games/default/files/bluestone/lumicors_alias/lumicors_alias.h"
 
-
 namespace loam {
 namespace {
 
@@ -23,7 +22,8 @@ constexpr Alias aliases[] = {
 };
 
 /// These were extended. Those that point up or down lead to types that the pistons convert as they load.
-constexpr std::string_view stateless_pistons[] = {"normal", "sticky", "up_normal", "down_normal", "up_sticky", "down_sticky"};
+constexpr std::string_view stateless_pistons[] = {"normal",      "sticky",    "up_normal",
+                                                  "down_normal", "up_sticky", "down_sticky"};
 
 }  // namespace
 

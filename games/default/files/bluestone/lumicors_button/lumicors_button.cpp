@@ -46,11 +46,17 @@ NodeDef Buttons::button_def(const ButtonMaterial& material, SignalState state) {
   };
   if (is_pressed) {
     def.groups.set("not_in_creative_inventory", 1);
-    def.on_timer = [this](NodePos pos, double) { button_turnoff(pos); return false; };
+    def.on_timer = [this](NodePos pos, double) {
+      button_turnoff(pos);
+      return false;
+    };
     def.set_extension(PressedButton{});
   } else {
     def.on_punch = [this](const NodePunch& punch) { press(punch.pos, punch.node); };
-    def.on_rightclick = [this](const NodeClick& click) { press(click.pos, click.node); return NewWielded{}; };
+    def.on_rightclick = [this](const NodeClick& click) {
+      press(click.pos, click.node);
+      return NewWielded{};
+    };
   }
   return def;
 }

@@ -26,8 +26,11 @@ constexpr Aabb slab = box_in_sixteenths({-8, -8, -8}, {8, -6, 8});
 constexpr Aabb post(double x) { return box_in_sixteenths({x, -6, -1}, {x + 2, -1, 1}); }
 
 std::vector<Tile> delayer_tiles(SignalState state) {
-  const auto tile = [state](const char* face) { return cat("lumicors_delayer_", face, state_word(state), ".png"); };
-  return {tile(""), "lumicors_delayer_bottom.png", tile("ends_"), tile("ends_"), tile("sides_"), tile("sides_")};
+  const auto tile = [state](const char* face) {
+    return cat("lumicors_delayer_", face, state_word(state), ".png");
+  };
+  return {tile(""),      "lumicors_delayer_bottom.png", tile("ends_"), tile("ends_"), tile("sides_"),
+          tile("sides_")};
 }
 
 Groups delayer_groups(SignalState state, int step) {
@@ -54,26 +57,31 @@ void Delayer::register_delayer(SignalState state, int step) {
   const bool is_on = state == SignalState::on;
   const std::string next_step = delayer_name(state, (step + 1) % step_count);
   Effector input{.rules = input_rules};
-  (is_on ? input.action_off : input.action_on) = [this, step](const Signal& signal) { pass_on(signal, step); };
+  (is_on ? input.action_off : input.action_on) = [this, step](const Signal& signal) {
+    pass_on(signal, step);
+  };
 
-  builtin.register_node(delayer_name(state, step), {
-      .description = is_on ? "You hacker you" : "Delayer",
-      .groups = delayer_groups(state, step),
-      .wield_image = is_on ? "" : "lumicors_delayer_off.png",
-      .drawtype = DrawType::nodebox,
-      .tiles = delayer_tiles(state),
-      .node_box = FixedBoxes{{slab, post(4), post(-2 * step)}},
-      .selection_box = FixedBoxes{{slab}},
-      .carries_light = true,
-      .sunlight_propagates = true,
-      .paramtype2 = ParamType2::facedir,
-      .is_ground_content = false,
-      .drop = delayer_name(SignalState::off, 0),
-      .sounds = node_sound_stone_defaults(),
-      .on_punch = [this, next_step](const NodePunch& punch) { map.swap_type(punch.pos, next_step); },
-      .on_blast = lumicor_.blast_handler(),
-      .extensions = {CircuitRole{.receptor = Receptor{state, output_rules}, .effector = std::move(input)}},
-  });
+  builtin.register_node(
+      delayer_name(state, step),
+      {
+          .description = is_on ? "You hacker you" : "Delayer",
+          .groups = delayer_groups(state, step),
+          .wield_image = is_on ? "" : "lumicors_delayer_off.png",
+          .drawtype = DrawType::nodebox,
+          .tiles = delayer_tiles(state),
+          .node_box = FixedBoxes{{slab, post(4), post(-2 * step)}},
+          .selection_box = FixedBoxes{{slab}},
+          .carries_light = true,
+          .sunlight_propagates = true,
+          .paramtype2 = ParamType2::facedir,
+          .is_ground_content = false,
+          .drop = delayer_name(SignalState::off, 0),
+          .sounds = node_sound_stone_defaults(),
+          .on_punch = [this, next_step](const NodePunch& punch) { map.swap_type(punch.pos, next_step); },
+          .on_blast = lumicor_.blast_handler(),
+          .extensions = {CircuitRole{.receptor = Receptor{state, output_rules},
+                                     .effector = std::move(input)}},
+      });
 }
 
 void Delayer::pass_on(const Signal& signal, int step) {

@@ -1,6 +1,5 @@
 #include "games/default/files/bluestone/lumicors_mvps/lumicors_mvps.h"
 
-
 namespace loam {
 
 Mvps::Mvps(Builtin& builtin, Lumicor& lumicor) : Services(builtin), lumicor_(lumicor) {

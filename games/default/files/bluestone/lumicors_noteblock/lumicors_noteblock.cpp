@@ -8,19 +8,17 @@ namespace {
 constexpr const char* noteblock = "lumicors_noteblock:noteblock";
 
 /// By `param2`.
-constexpr std::string_view notes[] = {"csharp", "d", "dsharp", "e", "f", "fsharp", "g", "gsharp", "a", "asharp", "b", "c"};
+constexpr std::string_view notes[] = {"csharp", "d",      "dsharp", "e",      "f", "fsharp",
+                                      "g",      "gsharp", "a",      "asharp", "b", "c"};
 
 struct Percussion {
   std::string_view node_below, sound;
 };
 
 constexpr Percussion percussions[] = {
-    {"default:glass", "lumicors_noteblock_hihat"},
-    {"default:stone", "lumicors_noteblock_kick"},
-    {"default:lava_source", "fire_fire"},
-    {"default:chest", "lumicors_noteblock_snare"},
-    {"default:tree", "lumicors_noteblock_crash"},
-    {"default:wood", "lumicors_noteblock_litecrash"},
+    {"default:glass", "lumicors_noteblock_hihat"}, {"default:stone", "lumicors_noteblock_kick"},
+    {"default:lava_source", "fire_fire"},          {"default:chest", "lumicors_noteblock_snare"},
+    {"default:tree", "lumicors_noteblock_crash"},  {"default:wood", "lumicors_noteblock_litecrash"},
     {"default:coalblock", "tnt_explode"},
 };
 
@@ -35,18 +33,20 @@ std::optional<std::string> sound_of(int note, std::string_view node_below) {
 }  // namespace
 
 NoteBlock::NoteBlock(Builtin& builtin, Lumicor& lumicor) : Services(builtin) {
-  const Effector effector{.action_on = [this](const Signal& signal) { noteblock_play(signal.pos, signal.node.param2); }};
-  builtin.register_node(noteblock, {
-      .description = "Noteblock",
-      .groups = {{"snappy", 2}, {"choppy", 2}, {"oddly_breakable_by_hand", 2}},
-      .stack_max = 1,
-      .tiles = {"lumicors_noteblock.png"},
-      .is_ground_content = false,
-      .sounds = node_sound_wood_defaults(),
-      .on_punch = [this](const NodePunch& punch) { retune(punch.pos, punch.node); },
-      .on_blast = lumicor.blast_handler(),
-      .extensions = {CircuitRole{.effector = effector}},
-  });
+  const Effector effector{
+      .action_on = [this](const Signal& signal) { noteblock_play(signal.pos, signal.node.param2); }};
+  builtin.register_node(noteblock,
+                        {
+                            .description = "Noteblock",
+                            .groups = {{"snappy", 2}, {"choppy", 2}, {"oddly_breakable_by_hand", 2}},
+                            .stack_max = 1,
+                            .tiles = {"lumicors_noteblock.png"},
+                            .is_ground_content = false,
+                            .sounds = node_sound_wood_defaults(),
+                            .on_punch = [this](const NodePunch& punch) { retune(punch.pos, punch.node); },
+                            .on_blast = lumicor.blast_handler(),
+                            .extensions = {CircuitRole{.effector = effector}},
+                        });
   const std::vector<std::string> wood(3, "group:wood");
   recipes.add_shaped({noteblock, {wood, {"default:steel_ingot", wire_item, "default:steel_ingot"}, wood}});
 }

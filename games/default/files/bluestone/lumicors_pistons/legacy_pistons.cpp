@@ -14,7 +14,8 @@ constexpr NodePos ground_dirs[] = {{0, -1, 0}, {0, 0, -1}, {0, 0, 1}, {-1, 0, 0}
 /// `sign` is 1 for pistons whose back is to the ground, and -1 for the others.
 void register_upgrade(Builtin& builtin, const std::string& pointing, int sign) {
   std::vector<std::string> names;
-  for (std::string_view variant : variants) names.push_back(cat("lumicors_pistons:piston_", pointing, "_", variant));
+  for (std::string_view variant : variants)
+    names.push_back(cat("lumicors_pistons:piston_", pointing, "_", variant));
 
   builtin.register_lbm({
       .name = cat("lumicors_pistons:replace_legacy_piston_", pointing),

@@ -12,10 +12,18 @@ struct PistonKind {
 
 namespace {
 
-constexpr PistonKind normal = {"Piston", "lumicors_pistons:piston_normal_off", "lumicors_pistons:piston_normal_on",
-     "lumicors_pistons:piston_pusher_normal", "lumicors_piston_pusher_front.png", false};
-constexpr PistonKind sticky = {"Sticky Piston", "lumicors_pistons:piston_sticky_off", "lumicors_pistons:piston_sticky_on",
-     "lumicors_pistons:piston_pusher_sticky", "lumicors_piston_pusher_front_sticky.png", true};
+constexpr PistonKind normal = {"Piston",
+                               "lumicors_pistons:piston_normal_off",
+                               "lumicors_pistons:piston_normal_on",
+                               "lumicors_pistons:piston_pusher_normal",
+                               "lumicors_piston_pusher_front.png",
+                               false};
+constexpr PistonKind sticky = {"Sticky Piston",
+                               "lumicors_pistons:piston_sticky_off",
+                               "lumicors_pistons:piston_sticky_on",
+                               "lumicors_pistons:piston_pusher_sticky",
+                               "lumicors_piston_pusher_front_sticky.png",
+                               true};
 
 constexpr double default_limit = 10;
 
@@ -73,13 +81,18 @@ Pistons::Pistons(Builtin& builtin, Lumicor& lumicor, Mvps& mvps)
 }
 
 void Pistons::register_retracted(const PistonKind& kind) {
-  const Effector effector{.rules = input_rules,
-                          .action_on = [this, &kind](const Signal& signal) { extend(kind, signal.pos, signal.node); }};
+  const Effector effector{.rules = input_rules, .action_on = [this, &kind](const Signal& signal) {
+                            extend(kind, signal.pos, signal.node);
+                          }};
   NodeDef def{
       .description = kind.description,
       .groups = {{"cracky", 3}},
       .stack_max = 1,
-      .after_place_node = [this](const Placement& placed) { orient(placed.pos, placed.placer); return false; },
+      .after_place_node =
+          [this](const Placement& placed) {
+            orient(placed.pos, placed.placer);
+            return false;
+          },
       .on_blast = lumicor_.blast_handler(),
       .extensions = {CircuitRole{.effector = effector}},
   };
@@ -87,15 +100,17 @@ void Pistons::register_retracted(const PistonKind& kind) {
 }
 
 void Pistons::register_extended(const PistonKind& kind) {
-  const Effector effector{.rules = input_rules,
-                          .action_off = [this, &kind](const Signal& signal) { retract(kind, signal.pos, signal.node); }};
+  const Effector effector{.rules = input_rules, .action_off = [this, &kind](const Signal& signal) {
+                            retract(kind, signal.pos, signal.node);
+                          }};
   NodeDef def{
       .groups = {{"cracky", 3}, {"not_in_creative_inventory", 1}},
       .drawtype = DrawType::nodebox,
       .node_box = FixedBoxes{{box_in_sixteenths({-8, -8, -5}, {8, 8, 8})}},
       .carries_light = true,
       .drop = kind.retracted,
-      .after_dig_node = [this, &kind](const Dig& dug) { remove_pusher_and_let_fall(kind, dug.pos, dug.node); },
+      .after_dig_node = [this,
+                         &kind](const Dig& dug) { remove_pusher_and_let_fall(kind, dug.pos, dug.node); },
       .on_blast = lumicor_.blast_handler(),
       .extensions = {CircuitRole{.effector = effector}},
   };
@@ -119,18 +134,20 @@ void Pistons::register_pusher(const PistonKind& kind) {
 /// An extended piston and its pusher move together or not at all.
 void Pistons::register_stoppers(const PistonKind& kind) {
   const ContentId extended = types.id(kind.extended), pusher = types.id(kind.pusher);
-  mvps_.register_mvps_stopper(kind.pusher, [extended](Node node, NodePos, const NodeStack& stack, std::size_t index) {
-    const auto is_its_piston = [&](std::size_t at) {
-      return at < stack.size() && stack[at].node.id == extended && stack[at].node.param2 == node.param2;
-    };
-    return !(index > 0 && is_its_piston(index - 1)) && !is_its_piston(index + 1);
-  });
-  mvps_.register_mvps_stopper(kind.extended, [pusher](Node node, NodePos, const NodeStack& stack, std::size_t index) {
-    const NodePos front = stack[index].pos + push_dir(node);
-    return std::none_of(stack.begin(), stack.end(), [&](const StackedNode& entry) {
-      return entry.pos == front && entry.node.id == pusher && entry.node.param2 == node.param2;
-    });
-  });
+  mvps_.register_mvps_stopper(
+      kind.pusher, [extended](Node node, NodePos, const NodeStack& stack, std::size_t index) {
+        const auto is_its_piston = [&](std::size_t at) {
+          return at < stack.size() && stack[at].node.id == extended && stack[at].node.param2 == node.param2;
+        };
+        return !(index > 0 && is_its_piston(index - 1)) && !is_its_piston(index + 1);
+      });
+  mvps_.register_mvps_stopper(
+      kind.extended, [pusher](Node node, NodePos, const NodeStack& stack, std::size_t index) {
+        const NodePos front = stack[index].pos + push_dir(node);
+        return std::none_of(stack.begin(), stack.end(), [&](const StackedNode& entry) {
+          return entry.pos == front && entry.node.id == pusher && entry.node.param2 == node.param2;
+        });
+      });
 }
 
 void Pistons::extend(const PistonKind& kind, NodePos pos, Node node) {

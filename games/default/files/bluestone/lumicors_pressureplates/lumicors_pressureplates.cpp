@@ -18,14 +18,16 @@ PressurePlates::PressurePlates(Builtin& builtin, Lumicor& lumicor) : Services(bu
   const auto add = [this](std::string_view material, const char* description, const char* ingredient,
                           const char* dig_group, NodeSounds sounds) {
     const std::vector<Tile> tiles{cat("default_", material, ".png")};
-    register_pressure_plate(cat("lumicors_pressureplates:pressure_plate_", material), {
-        .description = description,
-        .tiles_off = tiles,
-        .tiles_on = tiles,
-        .recipe = {{ingredient, ingredient}},
-        .groups = {{dig_group, 3}, {"oddly_breakable_by_hand", 3}, {"attached_node", 1}},
-        .sounds = std::move(sounds),
-    });
+    register_pressure_plate(
+        cat("lumicors_pressureplates:pressure_plate_", material),
+        {
+            .description = description,
+            .tiles_off = tiles,
+            .tiles_on = tiles,
+            .recipe = {{ingredient, ingredient}},
+            .groups = {{dig_group, 3}, {"oddly_breakable_by_hand", 3}, {"attached_node", 1}},
+            .sounds = std::move(sounds),
+        });
   };
   add("wood", "Wooden Pressure Plate", "default:wood", "choppy", node_sound_wood_defaults());
   add("stone", "Stone Pressure Plate", "default:cobble", "cracky", node_sound_stone_defaults());
@@ -36,7 +38,8 @@ void PressurePlates::register_pressure_plate(const std::string& basename, const 
   recipes.add_shaped({cat(basename, "_off"), plate.recipe});
 }
 
-NodeDef PressurePlates::plate_def(const std::string& basename, const PressurePlateDef& plate, SignalState state) {
+NodeDef PressurePlates::plate_def(const std::string& basename, const PressurePlateDef& plate,
+                                  SignalState state) {
   const bool is_on = state == SignalState::on;
   return {
       .description = plate.description,
@@ -47,9 +50,13 @@ NodeDef PressurePlates::plate_def(const std::string& basename, const PressurePla
       .carries_light = true,
       .is_ground_content = false,
       .sounds = plate.sounds,
-      .on_construct = [this](NodePos pos) { map.start_timer(pos, lumicor_.setting("pplate_interval", default_interval)); },
+      .on_construct =
+          [this](NodePos pos) {
+            map.start_timer(pos, lumicor_.setting("pplate_interval", default_interval));
+          },
       .on_timer = [this](NodePos pos, double) { return feel_for_objects(pos); },
-      .extensions = {CircuitRole{.receptor = Receptor{state, rule_presets::pplate()}}, PressurePlate{basename}},
+      .extensions = {CircuitRole{.receptor = Receptor{state, rule_presets::pplate()}},
+                     PressurePlate{basename}},
   };
 }
 
@@ -59,7 +66,9 @@ bool PressurePlates::feel_for_objects(NodePos pos) {
   if (!plate) return false;
 
   const std::vector<ObjectRef> near = objects.within(pos.centre(), sensing_radius);
-  const auto stands_on_it = [pos](const ObjectRef& object) { return object.pos().y > pos.y - 1 && object.pos().y < pos.y; };
+  const auto stands_on_it = [pos](const ObjectRef& object) {
+    return object.pos().y > pos.y - 1 && object.pos().y < pos.y;
+  };
   const bool is_on = lumicor_.roles.is_receptor_on(node);
   if (is_on ? near.empty() : std::any_of(near.begin(), near.end(), stands_on_it)) {
     const SignalState state = is_on ? SignalState::off : SignalState::on;

@@ -14,7 +14,8 @@ Tile tile(std::string_view face) { return cat("brannoc_wall_lever_", face, ".png
 }  // namespace
 
 WallLever::WallLever(Builtin& builtin, Lumicor& lumicor) : Services(builtin), lumicor_(lumicor) {
-  lumicor.register_node("lumicors_walllever:wall_lever", [this](SignalState state) { return lever_def(state); });
+  lumicor.register_node("lumicors_walllever:wall_lever",
+                        [this](SignalState state) { return lever_def(state); });
   recipes.add_shaped({"lumicors_walllever:wall_lever_off 2", {{"default:cobble"}, {"default:stick"}}});
 }
 
@@ -26,8 +27,8 @@ NodeDef WallLever::lever_def(SignalState state) {
       .inventory_image = "brannoc_wall_lever.png",
       .wield_image = "brannoc_wall_lever.png",
       .drawtype = DrawType::nodebox,
-      .tiles = {tile(is_on ? "top" : "tb"), tile(is_on ? "tb" : "bottom"), tile("sides"), tile("sides"), tile("back"),
-                tile(state_word(state))},
+      .tiles = {tile(is_on ? "top" : "tb"), tile(is_on ? "tb" : "bottom"), tile("sides"), tile("sides"),
+                tile("back"), tile(state_word(state))},
       .node_box = FixedBoxes{{base, is_on ? handle_up : handle_down}},
       .carries_light = true,
       .sunlight_propagates = true,
@@ -36,7 +37,11 @@ NodeDef WallLever::lever_def(SignalState state) {
       .walkable = false,
       .sounds = node_sound_wood_defaults(),
       .on_punch = [this](const NodePunch& punch) { pull(punch.pos, punch.node); },
-      .on_rightclick = [this](const NodeClick& click) { pull(click.pos, click.node); return NewWielded{}; },
+      .on_rightclick =
+          [this](const NodeClick& click) {
+            pull(click.pos, click.node);
+            return NewWielded{};
+          },
       .extensions = {CircuitRole{.receptor = Receptor{state, rule_presets::buttonlike_get}}},
   };
   if (is_on) def.groups.set("not_in_creative_inventory", 1);

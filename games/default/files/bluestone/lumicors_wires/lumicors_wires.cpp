@@ -40,7 +40,8 @@ NodeDef wire_def(WireShape shape, SignalState state) {
 
 Wires::Wires(Builtin& builtin, Lumicor& lumicor) : Services(builtin), lumicor_(lumicor) {
   for (WireShape shape : WireShape::all()) {
-    lumicor.register_node(cat(":", shape.basename()), [shape](SignalState state) { return wire_def(shape, state); });
+    lumicor.register_node(cat(":", shape.basename()),
+                          [shape](SignalState state) { return wire_def(shape, state); });
   }
   lumicor.register_autoconnect_hook("wire", [this](NodePos pos, Node node) { reshape_around(pos, node); });
   recipes.add_cooking({.output = cat(wire_item, " 8"), .input = "default:stone_with_bluestone"});
@@ -54,7 +55,7 @@ void Wires::reshape_around(NodePos pos, Node placed_or_dug) {
 }
 
 void Wires::reshape(NodePos pos) {
-  const Node node = map.get(pos);
+  const Node node = lumicor_.transaction.get_node_force(pos);
   if (!is_wire(node)) return;
 
   WireShape shape;

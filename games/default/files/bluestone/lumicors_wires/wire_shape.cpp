@@ -14,10 +14,18 @@ struct Side {
 constexpr double climb_top = 0.4999 * 16 + 1;
 
 constexpr Side sides[] = {
-    {{1, 0, 0}, box_in_sixteenths({1, -8, -1}, {8, -7, 1}), box_in_sixteenths({7, -7, -1}, {8, climb_top, 1})},
-    {{0, 0, 1}, box_in_sixteenths({-1, -8, 1}, {1, -7, 8}), box_in_sixteenths({-1, -7, 7}, {1, climb_top, 8})},
-    {{-1, 0, 0}, box_in_sixteenths({-8, -8, -1}, {-1, -7, 1}), box_in_sixteenths({-8, -7, -1}, {-7, climb_top, 1})},
-    {{0, 0, -1}, box_in_sixteenths({-1, -8, -8}, {1, -7, -1}), box_in_sixteenths({-1, -7, -8}, {1, climb_top, -7})},
+    {{1, 0, 0},
+     box_in_sixteenths({1, -8, -1}, {8, -7, 1}),
+     box_in_sixteenths({7, -7, -1}, {8, climb_top, 1})},
+    {{0, 0, 1},
+     box_in_sixteenths({-1, -8, 1}, {1, -7, 8}),
+     box_in_sixteenths({-1, -7, 7}, {1, climb_top, 8})},
+    {{-1, 0, 0},
+     box_in_sixteenths({-8, -8, -1}, {-1, -7, 1}),
+     box_in_sixteenths({-8, -7, -1}, {-7, climb_top, 1})},
+    {{0, 0, -1},
+     box_in_sixteenths({-1, -8, -8}, {1, -7, -1}),
+     box_in_sixteenths({-1, -7, -8}, {1, climb_top, -7})},
 };
 
 constexpr Aabb centre = box_in_sixteenths({-1, -8, -1}, {1, -7, 1});
