@@ -35,6 +35,9 @@ struct Impact {
   Vec3 dir;
   /// Nothing when a node stopped the flight.
   ObjectRef hit;
+
+  /// Punches what was hit, in the thrower's name, with that much "fleshy" damage.
+  void strike(int damage) const;
 };
 
 struct Throw {

@@ -60,6 +60,15 @@ struct Flight {
 
 }  // namespace
 
+void Impact::strike(int damage) const {
+  hit.punch({
+      .puncher = thrower,
+      .time_from_last_punch = 1,
+      .tool = ToolCapabilities{.full_punch_interval = 1, .damage_groups = {{"fleshy", damage}}},
+      .dir = dir,
+  });
+}
+
 void Builtin::set_up_throwing() {
   register_entity<ThrownItem>(cat(':', thrown_item_type), {
                                                               .collision_box = {},

@@ -14,19 +14,31 @@
 #include "games/default/files/bluestone/lumicors_solarpanel/lumicors_solarpanel.h"
 #include "games/default/files/bluestone/lumicors_walllever/lumicors_walllever.h"
 #include "games/default/files/bluestone/lumicors_wires/lumicors_wires.h"
+#include "games/default/files/bucket/bucket.h"
+#include "games/default/files/cleaner/cleaner.h"
 #include "games/default/files/creative/creative.h"
 #include "games/default/files/default/default.h"
 #include "games/default/files/dye/dye.h"
+#include "games/default/files/fire/fire.h"
 #include "games/default/files/mobs_animal/mobs_animal.h"
 #include "games/default/files/mobs_monster/mobs_monster.h"
 #include "games/default/files/mobs_nuvo/mobs.h"
+#include "games/default/files/sponge/sponge.h"
+#include "games/default/files/throwing/throwing.h"
+#include "games/default/files/tnt/tnt.h"
 
 namespace loam {
 
 void Game::load_modules() {
   auto& creative = load<Creative>("creative");
+  load<Cleaner>("cleaner");
   auto& default_ = load<Default>("default", creative);
+  load<Bucket>("bucket", creative);
+  load<Fire>("fire", creative, default_);
+  load<Throwing>("throwing", creative);
+  load<Sponge>("sponge", default_);
   auto& lumicor = load<Lumicor>("lumicors");
+  load<Tnt>("tnt");
   load<Dye>("dye");
   auto& mobs = load<Mobs>("mobs");
   load<MobsAnimal>("mobs_animal", mobs);

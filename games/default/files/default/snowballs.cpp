@@ -26,12 +26,7 @@ NewWielded Snowballs::snow_shoot_snowball(Use use) {
 }
 
 void Snowballs::snowball_impact(const Impact& impact) {
-  impact.hit.punch({
-      .puncher = impact.thrower,
-      .time_from_last_punch = 1,
-      .tool = ToolCapabilities{.full_punch_interval = 1, .damage_groups = {{"fleshy", snowball_damage}}},
-      .dir = impact.dir,
-  });
+  impact.strike(snowball_damage);
   leave_snow(round_to_node(impact.pos));
 }
 
