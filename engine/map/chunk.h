@@ -34,7 +34,7 @@ struct Chunk {
   ChunkReport report;
   /// Set for a chunk that is one node throughout; `nodes` is then left alone.
   std::optional<Node> uniform;
-  /// Covers the chunk. The map works out the light.
+  /// Covers the chunk. Every `light` is 0: the map works it out.
   VoxelArea nodes;
   /// For each column, x fastest: whether the sun reaches the top of the chunk, going by the terrain alone.
   /// The map uses it while the land above is not loaded.

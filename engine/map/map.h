@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/items/item_types.h"
+#include "engine/map/block_index.h"
 #include "engine/map/chunk.h"
 #include "engine/map/metadata.h"
 #include "engine/map/node_actions.h"
@@ -42,19 +44,20 @@ class MapListener {
 };
 
 /// A position that is not loaded reads as "ignore" and cannot be changed. Only the calls that say so load
-/// anything.
+/// what they are asked about; light and liquids load the stored blocks that they run into.
 class Map : public Saveable {
  public:
   Map(const ItemTypes& types, Database& database, ChunkSource& generator, MapListener& listener,
       const Clock& clock, Random& random, Log& log);
   ~Map() override;
 
-  const ItemTypes& types() const;
+  const ItemTypes& types() const { return types_; }
 
-  Node get(NodePos pos) const;
-  const NodeDef& def_at(NodePos pos) const;
+  /// The node's light byte may lag behind the latest changes: ask `light`.
+  Node get(NodePos pos) const { return blocks_.node_at(pos); }
+  const NodeDef& def_at(NodePos pos) const { return types_.def(get(pos)); }
   const std::string& name_at(NodePos pos) const { return def_at(pos).name; }
-  bool is_loaded(NodePos pos) const;
+  bool is_loaded(NodePos pos) const { return blocks_.find(BlockPos::of(pos)) != nullptr; }
   /// Loads the block if it is stored, but generates nothing.
   Node get_loading(NodePos pos);
 
@@ -114,7 +117,10 @@ class Map : public Saveable {
   /// Keeps the position's block loaded and active until each call has been matched by a release.
   void force_load(NodePos pos);
   void release_force_load(NodePos pos);
-  bool is_active(BlockPos block) const;
+  bool is_active(BlockPos block) const {
+    const Block* loaded = blocks_.find(block);
+    return loaded && loaded->active;
+  }
 
   void add_periodic_action(PeriodicAction action);
   void add_load_action(LoadAction action);
@@ -130,11 +136,22 @@ class Map : public Saveable {
   void activate_now();
   void step(double dtime);
   void report_changes(bool on);
-  std::size_t loaded_block_count() const;
+  std::size_t loaded_block_count() const { return blocks_.size(); }
 
   void write_changes(Database::Transaction& transaction) override;
   /// Also lets go of the blocks that nobody has needed for a while.
   void changes_saved() override;
+
+ private:
+  friend class MetaRef;
+  struct Parts;
+
+  /// Whether the node can be put there. If so, the listener has heard of it.
+  bool begin_change(NodePos pos, Node node);
+
+  const ItemTypes& types_;
+  BlockIndex blocks_;
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace loam

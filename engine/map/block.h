@@ -1,0 +1,141 @@
+// The map is kept, saved and activated in cubes of 16 x 16 x 16 nodes.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/box.h"
+#include "engine/items/item_types.h"
+#include "engine/map/metadata.h"
+
+namespace loam {
+
+inline constexpr int block_area = block_size * block_size;
+inline constexpr int block_volume = block_area * block_size;
+
+/// A node's place in its block: x fastest and y slowest, so that each level layer lies in one piece.
+constexpr int cell_index(NodePos pos) { return (pos.y & 15) << 8 | (pos.z & 15) << 4 | (pos.x & 15); }
+constexpr NodePos cell_offset(int index) { return {index & 15, index >> 8, index >> 4 & 15}; }
+
+/// One flag for each column of a block, by the cell index of its lowest node.
+using BlockColumns = std::bitset<block_area>;
+
+/// By the game clock, so that a timer's block does not change while it runs.
+struct RunningTimer {
+  double started = 0;
+  double timeout = 0;
+
+  double due() const { return started + timeout; }
+};
+
+/// What most blocks have none of. Cells are named by their index.
+struct BlockExtras {
+  std::map<int, Metadata> metadata;
+  std::map<int, RunningTimer> timers;
+  /// Where a liquid may be about to move.
+  std::bitset<block_volume> unsettled;
+};
+
+class Block {
+ public:
+  using Cells = std::array<Node, block_volume>;
+
+  Block(BlockPos pos, Node filler) : pos(pos), uniform_(filler) {}
+  /// `contents` names every type that the cells hold.
+  Block(BlockPos pos, std::unique_ptr<Cells> cells, std::vector<ContentId> contents);
+  Block(BlockPos pos, std::span<const Node, block_volume> cells);
+  Block(const Block&) = delete;
+
+  Node operator[](int index) const { return cells_[index & index_mask_]; }
+  NodePos pos_of(int index) const { return pos.origin() + cell_offset(index); }
+  bool is_uniform() const { return !own_cells_; }
+
+  /// Leaves the cell's light as it is. Gives whether the type is new to the block.
+  bool put(int index, Node node);
+  void set_light(int index, std::uint8_t light) { writable_cells()[index].light = light; }
+  void set_all_light(std::uint8_t light);
+  /// Forgets the types that are gone, and gives the cells up if they are all alike.
+  void compact();
+
+  /// Every type that the block holds, and perhaps some that it held before the last `compact`.
+  std::span<const ContentId> contents() const {
+    return is_uniform() ? std::span(&uniform_.id, 1) : std::span(contents_);
+  }
+  bool may_hold(const auto& is_wanted) const {
+    return std::any_of(contents().begin(), contents().end(), is_wanted);
+  }
+  bool may_hold(const NodeSet& wanted) const {
+    return may_hold([&](ContentId id) { return wanted.contains(id); });
+  }
+
+  /// Null while there are none.
+  BlockExtras* extras() const { return extras_.get(); }
+  BlockExtras& make_extras();
+
+  /// The columns that the sun is taken to enter for as long as there is no block above.
+  BlockColumns sky() const {
+    return partial_sky_ ? *partial_sky_ : open_sky_ ? ~BlockColumns() : BlockColumns();
+  }
+  void set_sky(const BlockColumns& columns);
+
+  const BlockPos pos;
+
+ private:
+  friend class BlockIndex;
+
+  Cells& writable_cells() {
+    if (is_uniform()) expand();
+    return *own_cells_;
+  }
+  void expand();
+  void adopt(std::unique_ptr<Cells> cells);
+
+  // A uniform block masks every index down to its one node, so that reading takes no branch.
+  int index_mask_ = 0;
+  const Node* cells_ = &uniform_;
+  std::unique_ptr<Block> next_in_bucket_;
+  std::unique_ptr<Cells> own_cells_;
+  std::vector<ContentId> contents_;
+  std::unique_ptr<BlockExtras> extras_;
+  std::unique_ptr<BlockColumns> partial_sky_;
+  Node uniform_;
+  bool open_sky_ = false;
+
+ public:
+  bool active : 1 = false;
+  /// A player or a forced load holds it in memory.
+  bool claimed : 1 = false;
+  /// How many of the world's run-once load actions the block is past.
+  std::uint16_t load_actions_passed = 0;
+
+  // Kept by the store.
+  bool changed : 1 = false;
+  bool encoded_ahead : 1 = false;
+  bool listed_as_idle : 1 = false;
+  /// One bit for each side on which there is known to be no block, loaded or stored.
+  std::uint8_t bare_sides = 0;
+  /// In whole seconds of game time.
+  std::uint32_t needed_until = 0;
+  /// The loaded ones, in the order of `six_directions`.
+  std::array<Block*, 6> neighbours{};
+};
+
+/// The positions of the blocks that a box of nodes touches, as a box of their own.
+constexpr Box blocks_touching(const Box& box) {
+  if (box.empty()) return box;
+  return {{box.min.x >> 4, box.min.y >> 4, box.min.z >> 4}, {box.max.x >> 4, box.max.y >> 4, box.max.z >> 4}};
+}
+constexpr BlockPos as_block(NodePos pos) { return {pos.x, pos.y, pos.z}; }
+constexpr NodePos as_numbers(BlockPos pos) { return {pos.x, pos.y, pos.z}; }
+
+inline constexpr Box whole_map = Box::around({}, map_limit);
+inline constexpr Box all_blocks = blocks_touching(whole_map);
+
+}  // namespace loam

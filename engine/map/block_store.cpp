@@ -1,0 +1,173 @@
+#include "engine/map/block_store.h"
+
+#include <cmath>
+
+#include "engine/core/error.h"
+#include "engine/map/block_codec.h"
+#include "engine/storage/bytes.h"
+
+namespace loam {
+namespace {
+
+constexpr int blocks_encoded_per_step = 48;
+/// Beyond this many blocks it is quicker to list the whole world than to ask for each.
+constexpr int most_blocks_to_probe = 4096;
+
+void sort_unique(std::vector<BlockPos>& positions) {
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+}
+
+}  // namespace
+
+Block* BlockStore::load(BlockPos pos) {
+  if (Block* block = find(pos)) return block;
+  std::unique_ptr<Block> stored = read(pos);
+  if (!stored) return nullptr;
+  Block& block = insert(std::move(stored));
+  if (on_load) on_load(block);
+  return &block;
+}
+
+std::vector<BlockPos> BlockStore::existing_among(const Box& blocks) const {
+  std::vector<BlockPos> found;
+  if (blocks.volume() <= most_blocks_to_probe) {
+    for (const NodePos numbers : blocks) {
+      const BlockPos pos = as_block(numbers);
+      if (find(pos) || is_damaged(pos) || database_.read(BlockTable::nodes, pos)) found.push_back(pos);
+    }
+  } else {
+    found = database_.blocks(BlockTable::nodes);
+    found.insert(found.end(), changed_.begin(), changed_.end());
+    sort_unique(found);
+  }
+  std::erase_if(found,
+                [&](BlockPos pos) { return !blocks.contains(as_numbers(pos)) || erased_.contains(pos); });
+  return found;
+}
+
+Block& BlockStore::add_new(std::unique_ptr<Block> fresh) {
+  Block& block = insert(std::move(fresh));
+  erased_.erase(block.pos);
+  mark_changed(block);
+  if (!block.is_uniform()) to_encode_.push_back(block.pos);
+  return block;
+}
+
+void BlockStore::erase(BlockPos pos) {
+  if (Block* block = find(pos)) unload(*block);
+  damaged_.erase(pos);
+  erased_.insert(pos);
+}
+
+void BlockStore::keep(Block& block, int seconds) {
+  const auto until = static_cast<std::uint32_t>(std::ceil(clock_.game_time()) + seconds);
+  block.needed_until = std::max(block.needed_until, until);
+}
+
+void BlockStore::set_claimed(Block& block, bool claimed) {
+  block.claimed = claimed;
+  if (!claimed) list_as_idle(block);
+}
+
+void BlockStore::unload_idle() {
+  std::erase_if(idle_, [&](BlockPos pos) {
+    Block* block = find(pos);
+    if (!block) return true;
+    if (block->claimed || block->active) {
+      block->listed_as_idle = false;
+      return true;
+    }
+    if (block->changed || block->needed_until > clock_.game_time()) return false;
+    unload(*block);
+    return true;
+  });
+}
+
+void BlockStore::encode_ahead() {
+  for (int done = 0; done < blocks_encoded_per_step && !to_encode_.empty(); ++done) {
+    if (Block* block = find(to_encode_.front())) {
+      encoded_[block->pos] = encode(*block);
+      block->encoded_ahead = true;
+    }
+    to_encode_.pop_front();
+  }
+}
+
+void BlockStore::write_changes(Database::Transaction& transaction) {
+  for (const BlockPos pos : erased_) transaction.erase(BlockTable::nodes, pos);
+  sort_unique(changed_);
+  for (const BlockPos pos : changed_) {
+    if (Block* block = find(pos)) {
+      transaction.write(BlockTable::nodes, pos, block->encoded_ahead ? encoded_.at(pos) : encode(*block));
+    }
+  }
+}
+
+void BlockStore::changes_saved() {
+  for (const BlockPos pos : changed_) {
+    if (Block* block = find(pos)) block->changed = block->encoded_ahead = false;
+  }
+  changed_.clear();
+  erased_.clear();
+  to_encode_.clear();
+  encoded_.clear();
+  unload_idle();
+}
+
+Block* BlockStore::load_beside(Block& block, BlockSide side) {
+  Block* neighbour = load(block_beside(block.pos, side));
+  if (!neighbour) block.bare_sides |= 1 << side;
+  return neighbour;
+}
+
+std::unique_ptr<Block> BlockStore::read(BlockPos pos) {
+  if (!all_blocks.contains(as_numbers(pos)) || is_damaged(pos) || erased_.contains(pos)) return nullptr;
+  try {
+    const std::optional<std::string> row = database_.read(BlockTable::nodes, pos);
+    if (!row) return nullptr;
+    const std::optional<std::string> bytes = decompress(*row);
+    if (!bytes) throw Error("its checksum does not match");
+    return decode_block(pos, *bytes, types_);
+  } catch (const Error& error) {
+    log_.error("The map block at ", pos.origin(), " is damaged and stays unloaded: ", error.what());
+    damaged_.insert(pos);
+    return nullptr;
+  }
+}
+
+std::string BlockStore::encode(Block& block) const {
+  block.compact();
+  return compress(encode_block(block, types_));
+}
+
+Block& BlockStore::insert(std::unique_ptr<Block> arriving) {
+  Block& block = index_.insert(std::move(arriving));
+  for (const BlockSide side : all_sides) {
+    Block* neighbour = block.neighbours[side] = find(block_beside(block.pos, side));
+    if (!neighbour) continue;
+    neighbour->neighbours[opposite(side)] = &block;
+    neighbour->bare_sides &= ~(1 << opposite(side));
+  }
+  list_as_idle(block);
+  return block;
+}
+
+void BlockStore::unload(Block& block) {
+  for (const BlockSide side : all_sides) {
+    if (Block* neighbour = block.neighbours[side]) neighbour->neighbours[opposite(side)] = nullptr;
+  }
+  index_.erase(block.pos);
+}
+
+void BlockStore::list_as_changed(Block& block) {
+  block.changed = true;
+  changed_.push_back(block.pos);
+}
+
+void BlockStore::list_as_idle(Block& block) {
+  if (!block.listed_as_idle) idle_.push_back(block.pos);
+  block.listed_as_idle = true;
+}
+
+}  // namespace loam
