@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "builtin/game/commands/commands.h"
 #include "builtin/game/dropped_item.h"
 #include "builtin/game/stat_bars.h"
 
@@ -30,6 +31,7 @@ Builtin::Builtin(Engine& engine)
   register_globalstep([this](double dtime) { deferred_calls_.advance(dtime); });
   DroppedItem::register_type(*this);
   set_up_throwing();
+  register_server_commands(*this);
   set_up_falling();
   register_stat_bars(*this);
 }

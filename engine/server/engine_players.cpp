@@ -8,7 +8,7 @@
 namespace loam {
 namespace {
 
-constexpr std::size_t max_password_length = 1024;
+constexpr std::size_t max_password_length = 4096;
 constexpr std::size_t max_address_length = 64;
 
 std::string address_of(const Login& login) {
