@@ -21,17 +21,21 @@ Reply setpassword(const CommandCall& call) {
   const auto [name, password] = split_first_word(call.param);
   const Reply reply = change_password(call, name, password);
   if (reply.success) {
-    call.tell_other(name, cat("Your password was ", password.empty() ? "cleared" : "set", " by ", call.caller));
+    call.tell_other(name,
+                    cat("Your password was ", password.empty() ? "cleared" : "set", " by ", call.caller));
   }
   return reply;
 }
 
 Reply clearpassword(const CommandCall& call) { return change_password(call, call.param, ""); }
 
-Reply auth_reload(const CommandCall& call) { return call.engine.accounts.reload() ? succeed("Done.") : refuse("Failed."); }
+Reply auth_reload(const CommandCall& call) {
+  return call.engine.accounts.reload() ? succeed("Done.") : refuse("Failed.");
+}
 
 Reply auth_save(const CommandCall& call) {
-  return call.engine.accounts.save() ? succeed("Authentication data successfully saved to disk.") : refuse_unwritten_accounts();
+  return call.engine.accounts.save() ? succeed("Authentication data successfully saved to disk.")
+                                     : refuse_unwritten_accounts();
 }
 
 Reply remove_player(const CommandCall& call) {
@@ -39,7 +43,8 @@ Reply remove_player(const CommandCall& call) {
   if (name.empty()) return name_required();
   const Engine::Removal removal = call.engine.remove_player_data(name);
   if (removal == Engine::Removal::no_such_player) return refuse("No such player \"", name, "\" to remove.");
-  if (removal == Engine::Removal::connected) return refuse("Player \"", name, "\" is connected, cannot remove.");
+  if (removal == Engine::Removal::connected)
+    return refuse("Player \"", name, "\" is connected, cannot remove.");
   call.engine.log.action(call.caller, " removed player data of ", name, '.');
   return succeed("Player \"", name, "\" removed.");
 }
@@ -47,7 +52,8 @@ Reply remove_player(const CommandCall& call) {
 std::optional<std::string> utc_text(std::time_t time) {
   std::tm parts{};
   char text[64];
-  if (!gmtime_r(&time, &parts) || std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts) == 0) return std::nullopt;
+  if (!gmtime_r(&time, &parts) || std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts) == 0)
+    return std::nullopt;
   return text;
 }
 

@@ -4,7 +4,8 @@
 namespace loam {
 namespace {
 
-Reply give_to(const CommandCall& call, std::string_view command, std::string_view name, std::string_view item_string) {
+Reply give_to(const CommandCall& call, std::string_view command, std::string_view name,
+              std::string_view item_string) {
   Engine& engine = call.engine;
   engine.log.action(call.caller, " invoked ", command, ", stackstring=\"", item_string, '"');
   const ItemStack stack = engine.types.stack(item_string);
@@ -15,7 +16,11 @@ Reply give_to(const CommandCall& call, std::string_view command, std::string_vie
 
   const int left = receiver.inventory().add("main", stack).count();
   const bool any_fitted = left < stack.count();
-  const std::string added = cat('"', stack.to_string(), "\" ", left == 0 ? "" : any_fitted ? "partially " : "could not be ", "added to ");
+  const std::string added = cat('"', stack.to_string(), "\" ",
+                                left == 0    ? ""
+                                : any_fitted ? "partially "
+                                             : "could not be ",
+                                "added to ");
   call.tell_other(name, added + "inventory.");
   return {any_fitted, name == call.caller ? added + "inventory." : cat(added, name, "'s inventory.")};
 }
@@ -27,7 +32,8 @@ Reply give(const CommandCall& call) {
 }
 
 Reply giveme(const CommandCall& call) {
-  return call.param.empty() ? refuse("ItemString required") : give_to(call, "/giveme", call.caller, call.param);
+  return call.param.empty() ? refuse("ItemString required")
+                            : give_to(call, "/giveme", call.caller, call.param);
 }
 
 Reply refuse_and_log(const CommandCall& call, std::string_view text) {
@@ -72,7 +78,8 @@ CommandTable item_commands() {
   return {
       {"give", "<name> <ItemString>", "Give item to player", "give", give},
       {"giveme", "<ItemString>", "Give item to yourself", "give", giveme},
-      {"spawnentity", "<EntityName> [<X>,<Y>,<Z>]", "Spawn entity at given (or your) position", "give,interact", spawnentity},
+      {"spawnentity", "<EntityName> [<X>,<Y>,<Z>]", "Spawn entity at given (or your) position",
+       "give,interact", spawnentity},
       {"pulverize", "", "Destroy item in hand", "", pulverize},
       {"clearinv", "[<name>]", "Clear the inventory of yourself or another player", "", clearinv},
   };

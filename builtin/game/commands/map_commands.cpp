@@ -10,7 +10,9 @@ constexpr double seconds_between_reports = 2;
 
 struct Area {
   Box box() const { return Box::between(round_to_node(first), round_to_node(second)); }
-  std::string text() const { return cat("area ranging from ", to_string(first, 1), " to ", to_string(second, 1)); }
+  std::string text() const {
+    return cat("area ranging from ", to_string(first, 1), " to ", to_string(second, 1));
+  }
 
   Vec3 first, second;
 };
@@ -52,7 +54,8 @@ void count_block(EmergeProgress& progress, std::int64_t remaining) {
   if (++progress.done != progress.total) return;
   Engine& engine = progress.builtin.engine;
   const double milliseconds = (engine.clock.game_time() - progress.start_time) * 1000;
-  engine.chat_send_player(progress.caller, cat("Finished emerging ", progress.total, " blocks in ", fixed_text(milliseconds, 2), "ms."));
+  engine.chat_send_player(progress.caller, cat("Finished emerging ", progress.total, " blocks in ",
+                                               fixed_text(milliseconds, 2), "ms."));
 }
 
 void report_later(const std::shared_ptr<EmergeProgress>& progress) {
@@ -60,14 +63,17 @@ void report_later(const std::shared_ptr<EmergeProgress>& progress) {
     const auto& [builtin, caller, start_time, done, total] = *progress;
     if (done == total) return;
     const std::string percent = fixed_text(100.0 * static_cast<double>(done) / static_cast<double>(total), 1);
-    builtin.engine.chat_send_player(caller, cat("emergeblocks update: ", done, '/', total, " blocks emerged (", percent, "%)"));
+    builtin.engine.chat_send_player(
+        caller, cat("emergeblocks update: ", done, '/', total, " blocks emerged (", percent, "%)"));
     report_later(progress);
   });
 }
 
 Reply emergeblocks(const CommandCall& call, const Area& area) {
-  const auto progress = std::make_shared<EmergeProgress>(EmergeProgress{call.builtin, call.caller, call.engine.clock.game_time()});
-  call.engine.map.emerge(area.box(), [progress](BlockPos, std::int64_t remaining) { count_block(*progress, remaining); });
+  const auto progress = std::make_shared<EmergeProgress>(
+      EmergeProgress{call.builtin, call.caller, call.engine.clock.game_time()});
+  call.engine.map.emerge(area.box(),
+                         [progress](BlockPos, std::int64_t remaining) { count_block(*progress, remaining); });
   report_later(progress);
   return succeed("Started emerge of ", area.text());
 }
@@ -87,7 +93,8 @@ Reply clearobjects(const CommandCall& call) {
   if (mode != "quick" && mode != "full") return refuse("Invalid usage, see /help clearobjects.");
   Engine& engine = call.engine;
   engine.log.action(call.caller, " clears all objects (", mode, " mode).");
-  engine.chat_send_all(cat("Clearing all objects.  This may take long.  You may experience a timeout.  (by ", call.caller, ')'));
+  engine.chat_send_all(cat("Clearing all objects.  This may take long.  You may experience a timeout.  (by ",
+                           call.caller, ')'));
   engine.objects.clear(mode == "full" ? Objects::Clearing::full : Objects::Clearing::quick);
   engine.log.action("Object clearing done.");
   engine.chat_send_all("*** Cleared all objects.");
@@ -99,9 +106,16 @@ Reply clearobjects(const CommandCall& call) {
 CommandTable map_commands() {
   constexpr std::string_view area = "(here [<radius>]) | (<pos1> <pos2>)";
   return {
-      {"emergeblocks", area, "Load (or, if nonexistent, generate) map blocks contained in area pos1 to pos2 (<pos1> and <pos2> must be in parentheses)", "server", on_area(emergeblocks)},
-      {"deleteblocks", area, "Delete map blocks contained in area pos1 to pos2 (<pos1> and <pos2> must be in parentheses)", "server", on_area(deleteblocks)},
-      {"fixlight", area, "Resets lighting in the area between pos1 and pos2 (<pos1> and <pos2> must be in parentheses)", "server", on_area(fixlight)},
+      {"emergeblocks", area,
+       "Load (or, if nonexistent, generate) map blocks contained in area pos1 to pos2 (<pos1> and <pos2> "
+       "must be in parentheses)",
+       "server", on_area(emergeblocks)},
+      {"deleteblocks", area,
+       "Delete map blocks contained in area pos1 to pos2 (<pos1> and <pos2> must be in parentheses)",
+       "server", on_area(deleteblocks)},
+      {"fixlight", area,
+       "Resets lighting in the area between pos1 and pos2 (<pos1> and <pos2> must be in parentheses)",
+       "server", on_area(fixlight)},
       {"clearobjects", "[full|quick]", "Clear all objects in world", "server", clearobjects},
   };
 }

@@ -23,7 +23,8 @@ Reply unban(const CommandCall& call) {
 Reply kick(const CommandCall& call) {
   const auto [name, reason] = split_word_and_text(call.param).value_or(WordAndRest{call.param});
   if (!call.engine.kick(name, reason)) return refuse("Failed to kick player ", name);
-  call.engine.log.action(call.caller, " kicks ", name, reason.empty() ? "" : cat(" with reason \"", reason, '"'));
+  call.engine.log.action(call.caller, " kicks ", name,
+                         reason.empty() ? "" : cat(" with reason \"", reason, '"'));
   return succeed("Kicked ", name);
 }
 

@@ -41,7 +41,8 @@ Reply status(const CommandCall& call) { return succeed(call.engine.status_text()
 bool is_absurd_delay(std::string_view word) {
   double delay = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), delay);
-  return !word.empty() && end == word.data() + word.size() && (error != std::errc() || !(delay <= max_shutdown_delay));
+  return !word.empty() && end == word.data() + word.size() &&
+         (error != std::errc() || !(delay <= max_shutdown_delay));
 }
 
 Reply shutdown(const CommandCall& call) {
@@ -67,7 +68,8 @@ CommandTable operator_commands() {
       {"set", "([-n] <name> <value>) | <name>", "Set or read server configuration setting", "server", set},
       {"mods", "", "List mods installed on the server", "", mods},
       {"status", "", "Print server status", "server", status},
-      {"shutdown", "[<delay_in_seconds> | -1] [reconnect] [<message>]", "Shutdown server (-1 cancels a delayed shutdown)", "server", shutdown},
+      {"shutdown", "[<delay_in_seconds> | -1] [reconnect] [<message>]",
+       "Shutdown server (-1 cancels a delayed shutdown)", "server", shutdown},
   };
 }
 

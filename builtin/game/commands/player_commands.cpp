@@ -20,11 +20,13 @@ Reply msg(const CommandCall& call) {
 }
 
 Reply kill(const CommandCall& call) {
-  if (call.engine.settings.flag("enable_damage") == false) return refuse("Players can't be killed, damage has been disabled.");
+  if (call.engine.settings.flag("enable_damage") == false)
+    return refuse("Players can't be killed, damage has been disabled.");
   const std::string_view name = call.param_or_caller();
   const Player victim = call.engine.objects.player(name);
   if (!victim) return refuse("Player ", name, " is not online.");
-  if (victim.hp() <= 0) return name == call.caller ? refuse("You are already dead.") : refuse(name, " is already dead.");
+  if (victim.hp() <= 0)
+    return name == call.caller ? refuse("You are already dead.") : refuse(name, " is already dead.");
 
   if (name != call.caller) call.engine.log.action(call.caller, " killed ", name);
   victim.set_hp(0);
@@ -35,7 +37,9 @@ Reply kill(const CommandCall& call) {
 
 CommandTable player_commands() {
   return {
-      {"me", "<action>", "Display chat action (e.g., '/me orders a pizza' displays '<player name> orders a pizza')", "shout", me},
+      {"me", "<action>",
+       "Display chat action (e.g., '/me orders a pizza' displays '<player name> orders a pizza')", "shout",
+       me},
       {"msg", "<name> <message>", "Send a private message", "shout", msg},
       {"kill", "[<name>]", "Kill player or yourself", "server", kill},
   };

@@ -11,7 +11,8 @@ Reply insufficient() { return refuse("Your privileges are insufficient."); }
 bool manages_privileges(const CommandCall& call) { return call.holds("privs") || call.holds("basic_privs"); }
 
 bool may_hand_out(const CommandCall& call, const Privileges& wanted) {
-  const Privileges basic = parse_privileges(call.engine.settings.get("basic_privs").value_or("interact,shout"));
+  const Privileges basic =
+      parse_privileges(call.engine.settings.get("basic_privs").value_or("interact,shout"));
   return call.holds("privs") || std::includes(basic.begin(), basic.end(), wanted.begin(), wanted.end());
 }
 
@@ -52,7 +53,8 @@ Reply grant(const CommandCall& call) {
 }
 
 Reply grantme(const CommandCall& call) {
-  return call.param.empty() ? refuse("Invalid parameters (see /help grantme)") : grant_to(call, call.caller, call.param);
+  return call.param.empty() ? refuse("Invalid parameters (see /help grantme)")
+                            : grant_to(call, call.caller, call.param);
 }
 
 Reply revoke(const CommandCall& call) {

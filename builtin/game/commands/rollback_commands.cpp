@@ -31,7 +31,8 @@ std::optional<int> take_number(std::string_view& text, int by_default) {
 
 Reply rollback_check(const CommandCall& call, PendingChecks& pending) {
   if (!call.engine.rollback.is_enabled()) return disabled();
-  std::string_view rest = call.param.substr(std::min(call.param.find_first_of("0123456789"), call.param.size()));
+  std::string_view rest =
+      call.param.substr(std::min(call.param.find_first_of("0123456789"), call.param.size()));
   const auto range = take_number(rest, 0);
   const auto seconds = take_number(rest, default_check_seconds);
   const auto limit = take_number(rest, default_check_limit);
@@ -47,7 +48,8 @@ void run_check(Engine& engine, std::string_view name, NodePos pos, const Check& 
   tell("Checking ", pos, "...");
   if (!engine.rollback.is_enabled()) return tell("Rollback functions are disabled");
 
-  const std::vector<NodeChange> changes = engine.rollback.changes_near(pos, check.range, check.seconds, check.limit);
+  const std::vector<NodeChange> changes =
+      engine.rollback.changes_near(pos, check.range, check.seconds, check.limit);
   if (changes.empty()) tell("Nobody has touched the specified location in ", check.seconds, " seconds");
   for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
     tell(change->pos, ' ', change->actor, ' ', change->old_node, " -> ", change->new_node, ' ',
@@ -68,14 +70,16 @@ std::string revert_text(const RevertReport& report) {
 Reply rollback(const CommandCall& call) {
   if (!call.engine.rollback.is_enabled()) return disabled();
   const std::size_t colon = call.param.find(':');
-  const WordAndRest after_colon = colon == std::string_view::npos ? WordAndRest() : split_first_word(call.param.substr(colon + 1));
+  const WordAndRest after_colon =
+      colon == std::string_view::npos ? WordAndRest() : split_first_word(call.param.substr(colon + 1));
   const bool names_actor = !after_colon.word.empty();
   auto [name, rest] = names_actor ? after_colon : split_first_word(trim(call.param));
   const auto seconds = take_number(rest, default_revert_seconds);
   if (name.empty() || !seconds) return invalid();
 
   const std::string actor = cat(names_actor ? "" : "player:", name);
-  call.engine.chat_send_player(call.caller, cat("Reverting actions of ", actor, " since ", *seconds, " seconds."));
+  call.engine.chat_send_player(call.caller,
+                               cat("Reverting actions of ", actor, " since ", *seconds, " seconds."));
   const RevertReport report = call.engine.rollback.revert(actor, *seconds);
   return {report.success, revert_text(report)};
 }
@@ -92,9 +96,14 @@ CommandTable rollback_commands(Builtin& builtin) {
 
   return {
       {"rollback_check", "[<range>] [<seconds>] [<limit>]",
-       "Check who last touched a node or a node near it within the time specified by <seconds>. Default: range = 0, seconds = 86400 = 24h, limit = 5", "rollback",
-       [rollback_punch_callbacks](const CommandCall& call) { return rollback_check(call, *rollback_punch_callbacks); }},
-      {"rollback", "(<name> [<seconds>]) | (:<actor> [<seconds>])", "Revert actions of a player. Default for <seconds> is 60", "rollback", rollback},
+       "Check who last touched a node or a node near it within the time specified by <seconds>. Default: "
+       "range = 0, seconds = 86400 = 24h, limit = 5",
+       "rollback",
+       [rollback_punch_callbacks](const CommandCall& call) {
+         return rollback_check(call, *rollback_punch_callbacks);
+       }},
+      {"rollback", "(<name> [<seconds>]) | (:<actor> [<seconds>])",
+       "Revert actions of a player. Default for <seconds> is 60", "rollback", rollback},
   };
 }
 

@@ -25,13 +25,15 @@ std::optional<Vec3> parse_coordinates(std::string_view text) {
 Vec3 free_place_near(const Map& map, Vec3 centre) {
   for (const Vec3 offset : free_place_offsets) {
     const NodePos cell = round_to_node(centre + offset);
-    if (map.is_loaded(cell) && map.def_at(cell).registered && !map.def_at(cell).walkable) return centre + offset;
+    if (map.is_loaded(cell) && map.def_at(cell).registered && !map.def_at(cell).walkable)
+      return centre + offset;
   }
   return centre;
 }
 
 /// Nothing when the text names neither a point nor a player who is online.
-std::optional<Reply> send(Engine& engine, Player traveller, std::string_view destination, std::string_view opening) {
+std::optional<Reply> send(Engine& engine, Player traveller, std::string_view destination,
+                          std::string_view opening) {
   if (!traveller) return std::nullopt;
   if (const auto point = parse_coordinates(destination)) {
     if (!is_valid_pos(*point)) return refuse("Cannot teleport out of map bounds!");
@@ -48,9 +50,11 @@ std::optional<Reply> send(Engine& engine, Player traveller, std::string_view des
 Reply teleport(const CommandCall& call) {
   Engine& engine = call.engine;
   if (const auto reply = send(engine, call.player(), call.param, "Teleporting")) return *reply;
-  if (!call.holds("bring")) return refuse("You don't have permission to teleport other players (missing bring privilege)");
+  if (!call.holds("bring"))
+    return refuse("You don't have permission to teleport other players (missing bring privilege)");
   const auto [name, destination] = split_first_word(call.param);
-  if (const auto reply = send(engine, engine.objects.player(name), destination, cat("Teleporting ", name))) return *reply;
+  if (const auto reply = send(engine, engine.objects.player(name), destination, cat("Teleporting ", name)))
+    return *reply;
   return refuse("Invalid parameters (\"", call.param, "\") or player not found (see /help teleport)");
 }
 
@@ -79,7 +83,8 @@ Reply setspawn(const CommandCall& call) {
 
 CommandTable teleport_commands() {
   return {
-      {"teleport", "<X>,<Y>,<Z> | <to_name> | (<name> <X>,<Y>,<Z>) | (<name> <to_name>)", "Teleport to player or position", "teleport", teleport},
+      {"teleport", "<X>,<Y>,<Z> | <to_name> | (<name> <X>,<Y>,<Z>) | (<name> <to_name>)",
+       "Teleport to player or position", "teleport", teleport},
       {"spawn", "", "Teleport to the spawn point", "", spawn},
       {"setspawn", "", "Sets the spawn point to your current position", "server", setspawn},
   };

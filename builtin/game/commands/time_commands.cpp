@@ -7,7 +7,9 @@ namespace {
 constexpr int minutes_per_day = 24 * 60;
 constexpr double ticks_per_day = 24000;
 
-std::string clock_text(int minutes) { return cat(minutes / 60, minutes % 60 < 10 ? ":0" : ":", minutes % 60); }
+std::string clock_text(int minutes) {
+  return cat(minutes / 60, minutes % 60 < 10 ? ":0" : ":", minutes % 60);
+}
 
 Reply change_time(const CommandCall& call, double fraction, std::string_view as_logged) {
   call.engine.clock.set_time_of_day(fraction);
@@ -38,7 +40,8 @@ Reply time(const CommandCall& call) {
   const auto ticks = parse_number(call.param);
   if (!ticks) return refuse("Invalid time.");
   const double remainder = std::fmod(*ticks, ticks_per_day);
-  return change_time(call, (remainder < 0 ? remainder + ticks_per_day : remainder) / ticks_per_day, cat(*ticks));
+  return change_time(call, (remainder < 0 ? remainder + ticks_per_day : remainder) / ticks_per_day,
+                     cat(*ticks));
 }
 
 Reply days(const CommandCall& call) { return succeed("Current day is ", call.engine.clock.day_count()); }
