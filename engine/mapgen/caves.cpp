@@ -1,6 +1,7 @@
 #include "engine/mapgen/caves.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace loam {
 namespace {
@@ -14,6 +15,14 @@ constexpr int dry_height = sea_level + 7, seal = 6;
 
 int highest_cave(const LandColumn& column) {
   return column.ground() - (column.ground() < dry_height ? seal : 0);
+}
+
+constexpr Box cell_floor{{}, {lattice_step - 1, 0, lattice_step - 1}};
+
+int highest_cave_over(NodePos cell_origin, const Land& land) {
+  int top = -map_limit;
+  for (const NodePos offset : cell_floor) top = std::max(top, highest_cave(land.column(cell_origin + offset)));
+  return top;
 }
 
 /// What the cavern noise must exceed.
@@ -62,7 +71,7 @@ class Caves::Cell {
   }
 
   void carve(NodePos origin, VoxelArea& area, const Land& land) const {
-    for_each_column({{}, {lattice_step - 1, 0, lattice_step - 1}}, [&](NodePos offset) {
+    for_each_column(cell_floor, [&](NodePos offset) {
       const NodePos foot = origin + offset;
       const Sample bottom = at(offset.x, offset.z, 0), top = at(offset.x, offset.z, 1);
       const int layers = std::min(lattice_step, highest_cave(land.column(foot)) - foot.y + 1);
@@ -89,27 +98,22 @@ Caves::Sample Caves::sample(NodePos pos) const {
 
 void Caves::carve(VoxelArea& area, const Land& land) const {
   const Box box = area.box();
-  int top = box.min.y - 1;
-  for_each_column(box, [&](NodePos pos) { top = std::max(top, highest_cave(land.column(pos))); });
-  if (top < box.min.y) return;
+  const NodePos size = box.size();
+  const NodePos cells{size.x / lattice_step, size.y / lattice_step, size.z / lattice_step};
+  std::vector<std::optional<Sample>> samples((cells.x + 1) * (cells.y + 1) * (cells.z + 1));
+  const auto sample_once = [&](NodePos point) {
+    std::optional<Sample>& known = samples[(point.z * (cells.x + 1) + point.x) * (cells.y + 1) + point.y];
+    if (!known) known = sample(box.min + point * lattice_step);
+    return *known;
+  };
 
-  const NodePos last{(box.max.x - box.min.x) / lattice_step,
-                     (std::min(top, box.max.y) - box.min.y) / lattice_step,
-                     (box.max.z - box.min.z) / lattice_step};
-  const Box cells{{}, last};
-  const Box points{{}, last + NodePos{1, 1, 1}};
-  std::vector<Sample> samples;
-  samples.reserve(points.volume());
-  for (const NodePos point : points) samples.push_back(sample(box.min + point * lattice_step));
-
-  const NodePos size = points.size();
-  for (const NodePos index : cells) {
-    const Cell cell([&](NodePos corner) {
-      const NodePos point = index + corner;
-      return samples[(point.x * size.y + point.y) * size.z + point.z];
-    });
-    if (cell.may_be_hollow()) cell.carve(box.min + index * lattice_step, area, land);
-  }
+  for_each_column({{}, cells - NodePos{1, 1, 1}}, [&](NodePos index) {
+    const int top = std::min(box.max.y, highest_cave_over(box.min + index * lattice_step, land));
+    for (; box.min.y + index.y * lattice_step <= top; ++index.y) {
+      const Cell cell([&](NodePos corner) { return sample_once(index + corner); });
+      if (cell.may_be_hollow()) cell.carve(box.min + index * lattice_step, area, land);
+    }
+  });
 }
 
 ContentId Caves::carved(NodePos pos, const Land& land) const {

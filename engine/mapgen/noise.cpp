@@ -9,15 +9,15 @@ namespace {
 constexpr Vec2 flat_gradients[] = {{1.75, 0.72},  {0.72, 1.75},  {-0.72, 1.75},  {-1.75, 0.72},
                                    {1.75, -0.72}, {0.72, -1.75}, {-0.72, -1.75}, {-1.75, -0.72}};
 
-constexpr Vec3 solid_gradient(std::uint32_t hash) {
-  const auto component = [hash](int shift) { return ((hash >> shift & 0xff) - 127.5) * (2.1 / 127.5); };
-  return {component(0), component(8), component(16)};
-}
+constexpr Vec3 solid_gradients[] = {
+    {1.7, 1.1, 0.5},  {-1.7, -1.1, -0.5}, {0.5, 1.7, -1.1}, {-0.5, -1.7, 1.1}, {1.1, -0.5, 1.7},  {-1.1, 0.5, -1.7},
+    {1.7, -1.1, -0.5}, {-1.7, 1.1, 0.5},  {-0.5, 1.7, 1.1}, {0.5, -1.7, -1.1}, {1.1, 0.5, -1.7},  {-1.1, -0.5, 1.7},
+    {1.2, 1.2, 1.2},  {-1.2, -1.2, -1.2}, {1.2, -1.2, 1.2}, {-1.2, 1.2, -1.2}};
 
 /// Where a coordinate lies on the lattice.
 struct Along {
   explicit Along(double coordinate) : cell(static_cast<int>(coordinate)) {
-    if (cell > coordinate) --cell;
+    cell -= cell > coordinate;
     within = coordinate - cell;
     eased = within * within * within * (within * (within * 6 - 15) + 10);
   }
@@ -26,7 +26,7 @@ struct Along {
   double within, eased;
 };
 
-double flat_octave(Along x, Along z, std::uint32_t seed) {
+double flat_octave(const Along& x, const Along& z, std::uint32_t seed) {
   const auto corner = [&](int dx, int dz) {
     const Vec2 gradient = flat_gradients[white_noise({x.cell + dx, 0, z.cell + dz}, seed) % 8];
     return gradient.x * (x.within - dx) + gradient.y * (z.within - dz);
@@ -35,9 +35,9 @@ double flat_octave(Along x, Along z, std::uint32_t seed) {
   return blend(edge(0), edge(1), z.eased);
 }
 
-double solid_octave(Along x, Along y, Along z, std::uint32_t seed) {
+double solid_octave(const Along& x, const Along& y, const Along& z, std::uint32_t seed) {
   const auto corner = [&](int dx, int dy, int dz) {
-    const Vec3 gradient = solid_gradient(white_noise({x.cell + dx, y.cell + dy, z.cell + dz}, seed));
+    const Vec3& gradient = solid_gradients[white_noise({x.cell + dx, y.cell + dy, z.cell + dz}, seed) % 16];
     return gradient.x * (x.within - dx) + gradient.y * (y.within - dy) + gradient.z * (z.within - dz);
   };
   const auto edge = [&](int dy, int dz) { return blend(corner(0, dy, dz), corner(1, dy, dz), x.eased); };
