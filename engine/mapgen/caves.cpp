@@ -21,7 +21,8 @@ constexpr Box cell_floor{{}, {lattice_step - 1, 0, lattice_step - 1}};
 
 int highest_cave_over(NodePos cell_origin, const Land& land) {
   int top = -map_limit;
-  for (const NodePos offset : cell_floor) top = std::max(top, highest_cave(land.column(cell_origin + offset)));
+  for (const NodePos offset : cell_floor)
+    top = std::max(top, highest_cave(land.column(cell_origin + offset)));
   return top;
 }
 

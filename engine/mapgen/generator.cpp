@@ -60,9 +60,11 @@ void Mapgen::Generator::generate(Chunk& chunk) const {
   land.fill(chunk.nodes);
   caves_.carve(chunk.nodes, land);
   place_lava_lakes(chunk.nodes, land, types_.node("mapgen_lava_source"), random);
+  // Draws of their own, so that a new ore rule moves no dungeon.
+  Random dungeon_random(random.next());
   // Ores come before dungeons, whose sandstone walls they would otherwise eat into.
   for (const OreRule& ore : ores_) ore.place(chunk.nodes, random);
-  dungeons_.place(chunk, land, random);
+  dungeons_.place(chunk, land, dungeon_random);
   decorate(chunk.nodes, land);
 }
 

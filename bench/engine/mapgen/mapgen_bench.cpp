@@ -31,6 +31,34 @@ void emerge_chunk(benchmark::State& state, int y) {
 BENCHMARK_CAPTURE(emerge_chunk, v7_surface, 0)->Iterations(128)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(emerge_chunk, v7_sky, 160)->Iterations(128)->Unit(benchmark::kMillisecond);
 
+void save_surface_chunk(benchmark::State& state) {
+  World world({.generator = "v7"});
+  const auto database = Database::in_memory();
+  int index = 0;
+  double total = 0, largest = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const Box box = chunk_around(scattered(++index, 0));
+    world.map().emerge_now(box);
+    Database::Transaction transaction(*database);
+    state.ResumeTiming();
+    world.map().write_changes(transaction);
+    transaction.commit();
+    state.PauseTiming();
+    world.map().changes_saved();
+    double bytes = 0;
+    for (const BlockPos block : database->blocks(BlockTable::nodes)) {
+      if (box.contains(block.origin())) bytes += database->read(BlockTable::nodes, block)->size();
+    }
+    total += bytes;
+    largest = std::max(largest, bytes);
+    state.ResumeTiming();
+  }
+  state.counters["mean_KiB"] = total / index / 1024;
+  state.counters["largest_KiB"] = largest / 1024;
+}
+BENCHMARK(save_surface_chunk)->Iterations(64)->Unit(benchmark::kMillisecond);
+
 /// The floor under the figures above.
 void write_chunk_nodes(benchmark::State& state) {
   VoxelArea area(chunk_around({}));
