@@ -106,6 +106,14 @@ ItemStack TestPlayer::craft(const std::vector<std::vector<std::string>>& rows) c
   return crafted->output;
 }
 
+std::optional<HudElement> TestPlayer::hud(std::string_view name) const {
+  const std::optional<HudId> bar = world_->engine().hud.hud_id(*this, name);
+  for (const auto& [id, element] : hud_elements()) {
+    if (id == bar || element.name == name) return element;
+  }
+  return std::nullopt;
+}
+
 std::string TestPlayer::say(std::string_view message) const {
   // The message may make the player leave, and the name with it.
   const std::vector<std::string>& lines = chat();

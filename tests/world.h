@@ -107,6 +107,9 @@ class TestPlayer : public Player {
   void close_form() const;
   void leave() const;
 
+  /// A bar or another HUD element, by its name.
+  std::optional<HudElement> hud(std::string_view name) const;
+
   /// Gives the lines that came back, joined by line breaks.
   std::string say(std::string_view message) const;
   /// Every chat line that the player got, without colours.

@@ -44,6 +44,13 @@ void Builtin::register_playerstep(PlayerStep step, bool force) {
   player_steps_.add(std::move(step), force, loading_module());
 }
 
+void Builtin::register_playerstep(std::function<void(double, Player)> step, bool force) {
+  const auto for_each = [step = std::move(step)](double dtime, std::span<const Player> batch) {
+    for (const Player& player : batch) step(dtime, player);
+  };
+  register_playerstep(for_each, force);
+}
+
 double Builtin::gravity() const { return engine.settings.number("movement_gravity").value_or(9.81); }
 
 bool Builtin::is_protected_from(NodePos pos, Player player) const {

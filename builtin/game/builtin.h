@@ -55,6 +55,8 @@ class Builtin : public Registry, public Callbacks {
   /// Runs the call once, after the delay. Capture handles and values, never an entity's `this`.
   void after(double seconds, std::function<void()> call);
   void register_playerstep(PlayerStep step, bool force = false);
+  /// The same, called for each player of the batch.
+  void register_playerstep(std::function<void(double dtime, Player)> step, bool force = false);
   PlayerIter get_player_iter() const { return PlayerIter(engine.objects); }
   int players_per_step;
 

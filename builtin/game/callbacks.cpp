@@ -9,6 +9,10 @@ Callbacks::Callbacks(const Registry& registry)
       registered_on_item_eats(registry.engine.log),
       registry_(registry) {}
 
+void Callbacks::register_on_start(std::function<void()> callback) {
+  on_start_.append(std::move(callback), registry_.loading_module());
+}
+
 void Callbacks::register_globalstep(std::function<void(double)> callback) {
   globalsteps_.append(std::move(callback), registry_.loading_module());
 }
@@ -98,6 +102,7 @@ void Callbacks::register_on_mapgen_init(const std::function<void(const Mapgen&)>
   callback(registry_.engine.mapgen);
 }
 
+void Callbacks::on_start() { on_start_.run(); }
 void Callbacks::on_step(double dtime) { globalsteps_.run(dtime); }
 void Callbacks::on_shutdown() { on_shutdown_.run(); }
 void Callbacks::on_generated(const ChunkReport& report) { on_generateds_.run(report); }

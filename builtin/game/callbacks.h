@@ -30,6 +30,8 @@ class Callbacks : public GameEvents {
  public:
   explicit Callbacks(const Registry& registry);
 
+  /// Runs when every module has loaded, before anybody can join.
+  void register_on_start(std::function<void()> callback);
   void register_globalstep(std::function<void(double dtime)> callback);
   void register_on_shutdown(std::function<void()> callback);
   void register_on_generated(std::function<void(const ChunkReport&)> callback);
@@ -86,6 +88,7 @@ class Callbacks : public GameEvents {
  private:
   using CraftHooks = CallbackList<std::optional<ItemStack>(const Craft&)>;
 
+  void on_start() override;
   void on_step(double dtime) override;
   void on_shutdown() override;
   void on_generated(const ChunkReport& report) override;
@@ -110,7 +113,7 @@ class Callbacks : public GameEvents {
   const Registry& registry_;
   Log& log_ = registry_.engine.log;
   CallbackList<void(double)> globalsteps_{log_};
-  CallbackList<void()> on_shutdown_{log_};
+  CallbackList<void()> on_start_{log_}, on_shutdown_{log_};
   CallbackList<void(const ChunkReport&)> on_generateds_{log_};
   CallbackList<void(NodePos, std::string_view)> on_protection_violation_{log_};
   CallbackList<std::optional<std::string>(std::string_view, std::string_view)> on_prejoinplayers_{log_};

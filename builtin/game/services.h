@@ -38,4 +38,11 @@ class Services {
 template <typename T>
 using ByName = std::map<std::string, T, std::less<>>;
 
+/// What the map holds under the key, or null.
+template <typename Map, typename Key>
+auto* find_in(Map& map, const Key& key) {
+  const auto found = map.find(key);
+  return found == map.end() ? nullptr : &found->second;
+}
+
 }  // namespace loam

@@ -57,6 +57,11 @@ enum class DrawType {
   mesh,
 };
 
+/// A whole cube, be it solid, glassy or leafy.
+constexpr bool is_drawn_as_block(DrawType type) {
+  return type == DrawType::normal || (type >= DrawType::glasslike && type <= DrawType::allfaces_optional);
+}
+
 /// What a node's `param2` holds.
 enum class ParamType2 {
   none,

@@ -138,6 +138,7 @@ void Engine::start(GameEvents& game) {
     game.on_protection_violation(pos, name);
   };
   next_save_time_ = clock.game_time() + seconds_between_saves;
+  game.on_start();
 }
 
 std::vector<BlockPos> Engine::viewpoints() const {

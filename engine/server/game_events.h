@@ -19,6 +19,8 @@ struct FormAnswer {
 /// Besides the handlers in the type definitions, this is the engine's one way into the game.
 class GameEvents : public PlayerListener {
  public:
+  /// Runs once, before anything else happens.
+  virtual void on_start() = 0;
   virtual void on_step(double dtime) = 0;
   /// Runs while the players are still there, before the last save.
   virtual void on_shutdown() = 0;

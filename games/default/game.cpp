@@ -1,5 +1,7 @@
 #include "games/default/game.h"
 
+#include "games/default/files/armorix/armorix.h"
+#include "games/default/files/beds/beds.h"
 #include "games/default/files/bluestone/bluestone_torch/bluestone_torch.h"
 #include "games/default/files/bluestone/lumicors/lumicors.h"
 #include "games/default/files/bluestone/lumicors_alias/lumicors_alias.h"
@@ -18,19 +20,30 @@
 #include "games/default/files/cleaner/cleaner.h"
 #include "games/default/files/creative/creative.h"
 #include "games/default/files/default/default.h"
+#include "games/default/files/drops/drops.h"
 #include "games/default/files/dye/dye.h"
 #include "games/default/files/fire/fire.h"
+#include "games/default/files/hunger/hunger.h"
+#include "games/default/files/inventory/inventory.h"
 #include "games/default/files/mobs_animal/mobs_animal.h"
 #include "games/default/files/mobs_monster/mobs_monster.h"
 #include "games/default/files/mobs_nuvo/mobs.h"
+#include "games/default/files/paginor/paginor.h"
+#include "games/default/files/player/effectra/effectra.h"
+#include "games/default/files/player/elixo/elixo.h"
+#include "games/default/files/player_api/player_api.h"
+#include "games/default/files/sethome/sethome.h"
 #include "games/default/files/sponge/sponge.h"
+#include "games/default/files/tenvue/tenvue.h"
 #include "games/default/files/throwing/throwing.h"
 #include "games/default/files/tnt/tnt.h"
+#include "games/default/files/watch/watch.h"
 
 namespace loam {
 
 void Game::load_modules() {
-  auto& creative = load<Creative>("creative");
+  auto& paginor = load<Paginor>("paginor");
+  auto& creative = load<Creative>("creative", paginor);
   load<Cleaner>("cleaner");
   auto& default_ = load<Default>("default", creative);
   load<Bucket>("bucket", creative);
@@ -39,10 +52,23 @@ void Game::load_modules() {
   load<Sponge>("sponge", default_);
   auto& lumicor = load<Lumicor>("lumicors");
   load<Tnt>("tnt");
+
+  auto& player_api = load<PlayerApi>("player_api");
+  auto& armor = load<Armor>("armorix", player_api);
+  load<Tenvue>("tenvue", armor);
+  load<Sethome>("sethome");
+  load<SurvivalInventory>("inventory");
+  load<Beds>("beds", creative, player_api);
+  load<Drops>("drops");
+  load<Watch>("watch");
+
   load<Dye>("dye");
   auto& mobs = load<Mobs>("mobs");
   load<MobsAnimal>("mobs_animal", mobs);
   load<MobsMonster>("mobs_monster", mobs);
+  load<Hunger>("hunger", mobs);
+  auto& effectra = load<Effectra>("effectra");
+  load<Elixo>("elixo", effectra);
 
   load<Wires>("lumicors_wires", lumicor);
   load<CircuitMaterials>("lumicors_materials", lumicor);

@@ -2,7 +2,8 @@
 
 namespace loam {
 
-Creative::Creative(Builtin& builtin) : Services(builtin) {
+Creative::Creative(Builtin& builtin, Paginor& paginor)
+    : Services(builtin), browser_(builtin, *this, paginor) {
   builtin.register_on_placenode(
       [this](const Placement& placed) { return placed.placer && is_enabled_for(placed.placer.name()); });
 

@@ -1,13 +1,15 @@
-// Creative mode: placing keeps the item, and digging gives only what the digger does not hold yet.
+// Creative mode: placing keeps the item, digging gives only what the digger does not hold yet, and the
+// inventory is a browser of all items.
 #pragma once
 
 #include "builtin/game/services.h"
+#include "games/default/files/creative/browser.h"
 
 namespace loam {
 
 class Creative : Services {
  public:
-  explicit Creative(Builtin& builtin);
+  Creative(Builtin& builtin, Paginor& paginor);
 
   /// The setting "creative_mode" as it was at load: the same answer for every player.
   bool is_enabled_for(std::string_view /*name*/) const { return enabled_; }
@@ -19,6 +21,7 @@ class Creative : Services {
   void give_missing(Player digger, const std::vector<ItemStack>& drops) const;
 
   const bool enabled_ = engine.settings.flag("creative_mode").value_or(false);
+  ItemBrowser browser_;
 };
 
 }  // namespace loam

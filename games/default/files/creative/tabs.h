@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/items/item_def.h"
+
+namespace loam {
+
+/// One category of the creative item browser.
+struct CreativeTab {
+  std::string_view name, title;
+  /// Of its button.
+  std::string_view field;
+  std::string_view icon;
+  /// Where its button lies.
+  Vec2 pos;
+  bool (*accepts)(const ItemDef&);
+
+  bool is_on_the_side() const { return pos.y > 0; }
+};
+
+/// In the order of the navigation.
+std::span<const CreativeTab> creative_tabs();
+
+}  // namespace loam
