@@ -1,0 +1,37 @@
+#include "games/default/files/bluestone/lumicors_mvps/lumicors_mvps.h"
+#include "tests/world.h"
+
+namespace loam {
+namespace {
+
+constexpr NodePos east{1, 0, 0};
+
+TEST(Mvps, AStickyNodeDragsItsNeighbourWhicheverOfThemIsPushed) {
+  World world({.load = [](Game& game) {
+    const MvpsSticky sticky{[](NodePos pos, Node) { return std::vector{pos.above()}; }};
+    game.builtin.register_node("test:tar", {.extensions = {sticky}});
+  }});
+  Mvps& mvps = world.module<Mvps>();
+  world.set({0, 1, 0}, "test:tar");
+  world.set({0, 2, 0}, "default:wood");
+
+  EXPECT_FALSE(mvps.mvps_push({0, 1, 0}, east, 1));
+  EXPECT_TRUE(mvps.mvps_push({0, 1, 0}, east, 2));
+  EXPECT_TRUE(mvps.mvps_push({1, 2, 0}, east, 2));
+
+  EXPECT_EQ(world.node_name({2, 1, 0}), "test:tar");
+  EXPECT_EQ(world.node_name({2, 2, 0}), "default:wood");
+}
+
+TEST(Mvps, NothingIsPushedIntoLandThatIsNotLoaded) {
+  World world;
+  NodePos edge{0, 1, 0};
+  while (world.map().is_loaded(edge + east)) edge += east;
+  world.map().set(edge, "default:wood");
+
+  EXPECT_FALSE(world.module<Mvps>().mvps_push(edge, east, 10));
+  EXPECT_EQ(world.map().name_at(edge), "default:wood");
+}
+
+}  // namespace
+}  // namespace loam
