@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+
 #include "tests/games/default/files/bluestone/circuit_world.h"
 
 namespace loam {

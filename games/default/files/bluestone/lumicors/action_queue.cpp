@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/clock.h"
+
 namespace loam {
 namespace {
 
@@ -71,7 +73,7 @@ void ActionQueue::run_pass(double elapsed) {
   std::vector<const CircuitAction*> due;
   for (Slot& slot : taken) {
     if (slot.replaced) continue;
-    if (slot.action.time > 0) {
+    if (slot.action.time > time_tolerance) {
       slot.action.time -= elapsed;
       append(std::move(slot.action));
     } else {

@@ -1,4 +1,5 @@
 #include <fstream>
+
 #include "tests/games/default/files/bluestone/circuit_world.h"
 
 namespace loam {
@@ -93,7 +94,7 @@ TEST(CircuitQueueFile, KeepsEveryActionAndDropsOnlyTheDamagedOnes) {
   lumicor.receptor_on({4, 5, 7});
   lumicor.changesignal({7, 8, 9}, {}, NodePos{0, 1, 1}, SignalState::on, 3);
   lumicor.on_dignode({0, 1, 0}, world.engine().types.node(circuit_parts::lever, 3));
-  const std::vector<CircuitAction> pending = lumicor.queue.actions();
+  std::vector<CircuitAction> pending = lumicor.queue.actions();
 
   world.restart([&] {
     const auto path = world.directory() / queue_file;
@@ -105,6 +106,8 @@ TEST(CircuitQueueFile, KeepsEveryActionAndDropsOnlyTheDamagedOnes) {
     std::ofstream(path) << serialize(saved);
   });
 
+  // Content ids last for one run only.
+  pending.back().params.node = world.engine().types.node(circuit_parts::lever, 3);
   EXPECT_EQ(world.lumicor().queue.actions(), pending);
   EXPECT_THAT(world.seen.warnings, ElementsAre(HasSubstr(queue_file), HasSubstr(queue_file)));
 }

@@ -1,4 +1,5 @@
 #include "games/default/files/bluestone/lumicors/circuit_rules.h"
+
 #include "tests/world.h"
 
 namespace loam {

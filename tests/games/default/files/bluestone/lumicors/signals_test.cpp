@@ -9,7 +9,9 @@ using namespace circuit_parts;
 WorldOptions with_probe(std::vector<std::string>& heard) {
   return {.load = [&heard](Game& game) {
     const auto note = [&heard](const char* what) {
-      return [&heard, what](const Signal& signal) { heard.push_back(cat(signal.pos.x, " ", what, " ", state_word(signal.state))); };
+      return [&heard, what](const Signal& signal) {
+        heard.push_back(cat(signal.pos.x, " ", what, " ", state_word(signal.state)));
+      };
     };
     const Effector effector{rule_presets::flat(), note("turn"), note("turn"), note("change")};
     game.builtin.register_node("test:probe", {.extensions = {CircuitRole{.effector = effector}}});
@@ -47,10 +49,15 @@ TEST(CircuitSignals, TheNearerEffectorActsFirstAndOnlyTheLastInputTurnsItOff) {
     return heard;
   };
 
-  EXPECT_THAT(after([&] { world.build({0, 1, 0}, power_block); }),
+  EXPECT_THAT(after([&] {
+                world.build({0, 1, 0}, power_block);
+              }),
               ElementsAre("-2 change on", "-2 turn on", "4 change on", "4 turn on"));
   EXPECT_THAT(after([&] { world.build({5, 1, 0}, power_block); }), ElementsAre("4 change on", "4 turn on"));
-  EXPECT_THAT(after([&] { world.demolish({0, 1, 0}); }), ElementsAre("-2 change off", "-2 turn off", "4 change off"));
+  EXPECT_THAT(after([&] {
+                world.demolish({0, 1, 0});
+              }),
+              ElementsAre("-2 change off", "-2 turn off", "4 change off"));
   EXPECT_THAT(after([&] { world.demolish({5, 1, 0}); }), ElementsAre("4 change off", "4 turn off"));
   EXPECT_THAT(after([&] {
                 world.build({0, 1, 0}, power_block);
@@ -95,8 +102,9 @@ TEST(CircuitSignals, RunThroughBlocksThatAreNotLoaded) {
 
 TEST(CircuitSignals, TheGroupsOfAConductorCarryTheirOwnSignals) {
   CircuitWorld world({.load = [](Game& game) {
-    const Conductor crossing{.rules = CircuitRules::grouped({{{1, 0, 0}, {-1, 0, 0}}, {{0, 0, 1}, {0, 0, -1}}}),
-                             .states = {"test:none", "test:x", "test:z", "test:both"}};
+    const Conductor crossing{
+        .rules = CircuitRules::grouped({{{1, 0, 0}, {-1, 0, 0}}, {{0, 0, 1}, {0, 0, -1}}}),
+        .states = {"test:none", "test:x", "test:z", "test:both"}};
     for (const std::string& name : crossing.states) {
       game.builtin.register_node(name, {.extensions = {CircuitRole{.conductor = crossing}}});
     }
@@ -121,7 +129,8 @@ TEST(CircuitSignals, TheGroupsOfAConductorCarryTheirOwnSignals) {
 std::set<NodePos> reached_by_sources(CircuitWorld& world, const Box& box) {
   std::set<NodePos> reached;
   const CircuitRules around = rule_presets::default_();
-  const std::function<void(NodePos, const CircuitRules&)> spread = [&](NodePos from, const CircuitRules& rules) {
+  const std::function<void(NodePos, const CircuitRules&)> spread = [&](NodePos from,
+                                                                       const CircuitRules& rules) {
     for (NodePos rule : rules) {
       if (std::find(around.begin(), around.end(), rule) == around.end()) continue;
       const bool is_new = reached.insert(from + rule).second;
@@ -130,7 +139,8 @@ std::set<NodePos> reached_by_sources(CircuitWorld& world, const Box& box) {
   };
   for (NodePos pos : box) {
     if (world.node_name(pos) == power_block) spread(pos, around);
-    if (world.node_name(pos).ends_with("lever_on")) spread(pos, rule_presets::buttonlike_get(world.node(pos)));
+    if (world.node_name(pos).ends_with("lever_on"))
+      spread(pos, rule_presets::buttonlike_get(world.node(pos)));
   }
   return reached;
 }
@@ -150,7 +160,12 @@ TEST(CircuitSignals, InRandomCircuitsAWireIsOnExactlyWhenASourceReachesIt) {
     } else if (!node.is_air()) {
       world.demolish(pos);
     } else if (choice <= 48) {
-      world.build(pos, choice <= 1 ? power_block : choice <= 7 ? lever : choice <= 12 ? lamp : wire, choice % 4);
+      world.build(pos,
+                  choice <= 1    ? power_block
+                  : choice <= 7  ? lever
+                  : choice <= 12 ? lamp
+                                 : wire,
+                  choice % 4);
     }
     world.settle();
 

@@ -1,4 +1,5 @@
 #include "games/default/files/bluestone/lumicors_mvps/lumicors_mvps.h"
+
 #include "tests/world.h"
 
 namespace loam {

@@ -15,7 +15,8 @@ constexpr NodePos at(int x) { return {x, 1, 2}; }
 
 /// A piston at `at(0)` that pushes towards +x.
 struct PistonWorld : CircuitWorld {
-  explicit PistonWorld(const std::string& kind = piston, WorldOptions options = {}) : CircuitWorld(std::move(options)) {
+  explicit PistonWorld(const std::string& kind = piston, WorldOptions options = {})
+      : CircuitWorld(std::move(options)) {
     build(at(0), kind, pushing_east);
   }
   void power_on() {
@@ -106,7 +107,8 @@ TEST(Pistons, AChestHalfPartsFromItsPartnerAndJoinsItAgain) {
   world.inventory(at(1)).add("main", "default:apple 3");
   world.inventory(partner).add("main", "default:apple 5");
   const auto both = [&] {
-    return std::tuple{world.node_name(at(1)), world.meta(at(1)).copy(), world.node_name(partner), world.meta(partner).copy()};
+    return std::tuple{world.node_name(at(1)), world.meta(at(1)).copy(), world.node_name(partner),
+                      world.meta(partner).copy()};
   };
   const auto large_chest = both();
   ASSERT_NE(world.node_name(partner), "default:chest");
@@ -141,10 +143,11 @@ TEST(Pistons, ALargeChestThatMovesWholeShowsItsHalvesAtTheirNewPlaces) {
 
 TEST(Pistons, ANodeThatSpillsWhenRemovedKeepsItsItemAndItsTimer) {
   PistonWorld world(piston, {.load = [](Game& game) {
-    game.builtin.register_node("test:stand", {.on_destruct = [&builtin = game.builtin](NodePos pos) {
-      builtin.spawn_item(pos.centre(), builtin.engine.map.meta(pos).get("item"));
-    }});
-  }});
+                      game.builtin.register_node(
+                          "test:stand", {.on_destruct = [&builtin = game.builtin](NodePos pos) {
+                            builtin.spawn_item(pos.centre(), builtin.engine.map.meta(pos).get("item"));
+                          }});
+                    }});
   world.join("ann");
   world.set(at(1), "test:stand");
   world.meta(at(1)).set("item", "default:diamond");
@@ -204,14 +207,16 @@ TEST(Pistons, ThoseOfOlderWorldsAreConverted) {
   const auto convert = [&](std::string_view name, int facing) {
     world.set(at(0), name, facing);
     for (const LoadAction& action : world.map().load_actions()) {
-      if (world.engine().types.node_set(action.nodenames).contains(world.node(at(0)))) action.action(at(0), world.node(at(0)));
+      if (world.engine().types.node_set(action.nodenames).contains(world.node(at(0))))
+        action.action(at(0), world.node(at(0)));
     }
     return cat(world.node_name(at(0)), " ", world.node(at(0)).param2);
   };
 
   for (int axis = 0; axis < 6; ++axis) {
     EXPECT_EQ(convert("lumicors_pistons:piston_up_normal", axis * 4 + 1), cat(extended, " ", "420318"[axis]));
-    EXPECT_EQ(convert("lumicors_pistons:piston_down_pusher_normal", axis * 4), cat(pusher, " ", "802134"[axis]));
+    EXPECT_EQ(convert("lumicors_pistons:piston_down_pusher_normal", axis * 4),
+              cat(pusher, " ", "802134"[axis]));
   }
 }
 
