@@ -159,6 +159,7 @@ void Objects::remove_player(Player player) {
 void Objects::erase_player_data(std::string_view name) { stored_players_->erase(name); }
 
 void Objects::revive(Player player) {
+  player.detach();
   if (Object* object = Object::of(player)) revive_player(*object);
 }
 

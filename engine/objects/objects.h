@@ -77,7 +77,7 @@ class Objects : public Saveable {
   /// What the player had is kept for the next save.
   void remove_player(Player player);
   void erase_player_data(std::string_view name);
-  /// Full health and breath, without the hit-point chain.
+  /// Full health and breath, without the hit-point chain. A rider is parted from the vehicle.
   void revive(Player player);
 
   void block_activated(BlockPos block);

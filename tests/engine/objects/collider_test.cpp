@@ -48,10 +48,11 @@ TEST_F(Collision, ShapesTurnHangConnectAndOverhang) {
     double height;
   };
   const Case cases[] = {
-      {"test:slab", 20, {}, 1.5},           {"test:bed", 0, {0, 0, 1}, 1.25},   {"test:bed", 1, {1, 0, 0}, 1.25},
-      {"test:bed", 1, {0, 0, 1}, 0.5},      {"test:panel", 1, {}, 0.5625},      {"test:panel", 4, {0, 0, 0.4}, 1.5},
-      {"test:panel", 5, {0, 0, 0.2}, 0.5},  {"test:wall", 0, {}, 2},            {"test:wall", 0, {0.45, 0, 0}, 0.5},
-      {"test:grass", 0, {}, 0.5},
+      {"test:slab", 20, {}, 1.5},          {"test:bed", 0, {0, 0, 1}, 1.25},
+      {"test:bed", 1, {1, 0, 0}, 1.25},    {"test:bed", 1, {0, 0, 1}, 0.5},
+      {"test:panel", 1, {}, 0.5625},       {"test:panel", 4, {0, 0, 0.4}, 1.5},
+      {"test:panel", 5, {0, 0, 0.2}, 0.5}, {"test:wall", 0, {}, 2},
+      {"test:wall", 0, {0.45, 0, 0}, 0.5}, {"test:grass", 0, {}, 0.5},
   };
   for (const Case& c : cases) {
     world.set({5, 1, 5}, c.node, c.param2);

@@ -52,7 +52,9 @@ TEST_F(Handles, ChangedPropertiesBelongToOneEntity) {
 
 TEST_F(Handles, SearchesAgreeWithLookingAtEveryObject) {
   Random& random = world.engine().random;
-  const auto somewhere = [&] { return Vec3{random.real(-40, 40), random.real(-40, 40), random.real(-40, 40)}; };
+  const auto somewhere = [&] {
+    return Vec3{random.real(-40, 40), random.real(-40, 40), random.real(-40, 40)};
+  };
   for (int i = 0; i < 300; ++i) add_probe(world, somewhere());
   for (ObjectRef object : objects.all()) {
     if (object.id() % 3 == 0) object.set_pos(somewhere());

@@ -10,9 +10,10 @@ void register_terrain(Builtin& builtin) {
   builtin.register_node("test:ice", {.groups = {{"slippery", 3}}});
   builtin.register_node("test:straw", {.groups = {{"fall_damage_add_percent", -50}}});
   builtin.register_node("test:mud", {.groups = {{"speed", -25}, {"disable_jump", 1}}});
-  builtin.register_node("test:water", {.walkable = false,
-                                       .liquid = {LiquidType::source, "test:water", "test:water", 1, false, 0},
-                                       .drowning = 1});
+  builtin.register_node("test:water",
+                        {.walkable = false,
+                         .liquid = {LiquidType::source, "test:water", "test:water", 1, false, 0},
+                         .drowning = 1});
 }
 
 class Players : public testing::Test {

@@ -31,7 +31,8 @@ struct Probe : Entity {
 
 inline void register_probe(Builtin& builtin) {
   builtin.register_entity<Probe>(
-      "test:probe", {.physical = true, .collision_box = {{-0.25, 0, -0.25}, {0.25, 0.5, 0.25}}, .step_height = 0.5});
+      "test:probe",
+      {.physical = true, .collision_box = {{-0.25, 0, -0.25}, {0.25, 0.5, 0.25}}, .step_height = 0.5});
 }
 
 inline void register_shapes(Builtin& builtin) {
@@ -39,11 +40,12 @@ inline void register_shapes(Builtin& builtin) {
                                       .paramtype2 = ParamType2::facedir});
   builtin.register_node("test:bed", {.node_box = FixedBoxes{{{{-0.5, -0.5, -0.5}, {0.5, 0.25, 1.5}}}},
                                      .paramtype2 = ParamType2::facedir});
-  builtin.register_node("test:panel", {.node_box = WallMountedBoxes{}, .paramtype2 = ParamType2::wallmounted});
-  builtin.register_node("test:wall",
-                        {.collision_box = ConnectedBoxes{.fixed = {{{-0.125, -0.5, -0.125}, {0.125, 1, 0.125}}},
-                                                         .right = {{{0, -0.5, -0.125}, {0.5, 1, 0.125}}}},
-                         .connects_to = {"test:wall", "test:floor"}});
+  builtin.register_node("test:panel",
+                        {.node_box = WallMountedBoxes{}, .paramtype2 = ParamType2::wallmounted});
+  builtin.register_node(
+      "test:wall", {.collision_box = ConnectedBoxes{.fixed = {{{-0.125, -0.5, -0.125}, {0.125, 1, 0.125}}},
+                                                    .right = {{{0, -0.5, -0.125}, {0.5, 1, 0.125}}}},
+                    .connects_to = {"test:wall", "test:floor"}});
   builtin.register_node("test:grass", {.walkable = false});
 }
 
