@@ -7,8 +7,6 @@ namespace loam {
 namespace {
 
 constexpr std::string_view blanks = " \t\n\r\f\v";
-constexpr std::string_view color_mark = "\x1b{";
-constexpr char color_mark_end = '}';
 
 std::string format_number(double value, std::chars_format format, int precision) {
   std::array<char, 400> digits;
@@ -147,21 +145,6 @@ std::optional<std::string> take_quoted_text(std::string_view& rest) {
     text += *c;
   }
   return std::nullopt;
-}
-
-std::string colorize(std::string_view color, std::string_view text) {
-  return cat(color_mark, color, color_mark_end, text, color_mark, color_mark_end);
-}
-
-std::string strip_colors(std::string_view text) {
-  std::string plain;
-  while (true) {
-    const std::size_t start = text.find(color_mark);
-    const std::size_t end = text.find(color_mark_end, start);
-    if (end == std::string_view::npos) return plain.append(text);
-    plain += text.substr(0, start);
-    text.remove_prefix(end + 1);
-  }
 }
 
 }  // namespace loam

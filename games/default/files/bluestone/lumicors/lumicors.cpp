@@ -8,7 +8,6 @@ namespace {
 constexpr double default_resume_time = 4;
 constexpr int default_steps_per_pass = 3;
 constexpr int server_slowdown = 3;
-/// Keeps the rounding in a sum of steps from deciding in which step a pass comes.
 
 std::string hook_function(std::string_view name) { return cat("autoconnect_hook_", name); }
 

@@ -1,0 +1,75 @@
+#include "host/console.h"
+
+#include "host/commands.h"
+#include "host/line_reader.h"
+
+namespace loam {
+
+bool Console::execute(std::string_view line) {
+  output.line_entered();
+  if (trim(line).empty() || trim(line).starts_with('#')) return true;
+
+  Answer answer;
+  std::optional<std::string> error;
+  try {
+    answer = run_command(line);
+  } catch (const std::exception& failure) {
+    error = failure.what();
+  }
+  // Before the answer, which is the last chance to tell of what happens at shutdown.
+  if (engine.should_stop()) shut_down();
+
+  if (error) {
+    output.fail(engine, *error);
+  } else {
+    output.answer(engine, answer);
+  }
+  return !error;
+}
+
+Answer Console::run_command(std::string_view line) {
+  if (line.size() > max_line_length)
+    throw CommandError(cat("the line is too long: at most ", max_line_length, " bytes"));
+  line.remove_prefix(trim(line).data() - line.data());
+
+  const bool is_chat_command = line.starts_with('/');
+  const std::string_view name = is_chat_command ? "say" : line.substr(0, line.find_first_of(" \t"));
+  const Command& command = find_command(name);
+  Arguments arguments(is_chat_command ? line : line.substr(std::min(name.size() + 1, line.size())),
+                      command.usage(), player_);
+  try {
+    return {command.run(*this, arguments), command.describe};
+  } catch (const CommandError& error) {
+    throw CommandError(cat(name, ": ", error.what()));
+  }
+}
+
+Outcome Console::shut_down() {
+  if (!shutdown_) shutdown_ = engine.shutdown();
+  return *shutdown_;
+}
+
+void Console::step() {
+  if (pace_) pace_->wait_for_step();
+  engine.step();
+  output.show_events(engine);
+}
+
+void Console::step_while(const std::function<bool()>& goes_on) {
+  while (is_running() && goes_on()) step();
+  // Refused if a handler failed in one of the steps.
+  require(engine.run_guarded([] {}));
+}
+
+Outcome Console::join(const Login& login) {
+  Outcome joined = engine.join(login);
+  if (joined) player_ = engine.objects.player(login.name);
+  return joined;
+}
+
+Client Console::client() const {
+  if (!player_) throw CommandError("there is no current player; use `join NAME` or `as NAME`");
+  return {engine, player_};
+}
+
+}  // namespace loam

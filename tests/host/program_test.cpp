@@ -1,0 +1,210 @@
+#include "host/program.h"
+
+#include <sstream>
+
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "host/line_reader.h"
+#include "tests/scratch_directory.h"
+#include "tests/world.h"
+
+namespace loam {
+namespace {
+
+using nlohmann::json;
+
+struct Played {
+  std::vector<json> answers() const {
+    std::vector<json> lines;
+    for (std::string_view line : split(trim(out), '\n')) lines.push_back(json::parse(line));
+    return lines;
+  }
+
+  int status;
+  std::string out, err;
+};
+
+class Program : public testing::Test {
+ protected:
+  /// The lines come through standard input. The world is void.
+  Played play(std::string_view lines, std::vector<std::string> options = {"--json"}) {
+    write_file(directory / "input", lines);
+    const int input = ::open((directory / "input").c_str(), O_RDONLY);
+    options.insert(options.begin(), {"--world", world, "--set", "mg_name=void", "--set",
+                                     "active_block_range=1", "--set", "static_spawnpoint=0,0.5,0"});
+    std::ostringstream out, err;
+    const int status = run_program(options, {.input = input,
+                                             .out = out,
+                                             .err = err,
+                                             .input_is_terminal = live,
+                                             .is_interrupted = is_interrupted});
+    ::close(input);
+    return {status, out.str(), err.str()};
+  }
+
+  /// The result of the last line, in a run that lays a floor and joins first.
+  json result(std::string_view lines) {
+    const Played played = play(cat(arrive, lines));
+    EXPECT_EQ(played.status, 0) << played.out << played.err;
+    return played.answers().back()["result"];
+  }
+
+  static constexpr std::string_view arrive = "fill -4 0 -4 4 0 9 default:stone\njoin ann\n";
+  const ScratchDirectory directory;
+  const std::filesystem::path world = directory / "world";
+  bool live = false;
+  std::function<bool()> is_interrupted = [] { return false; };
+};
+
+TEST_F(Program, ASecondRunFindsEverythingAsItWasLeft) {
+  const json left =
+      result("set 0 7 0 default:stone\n/teleport 0 7.5 0\nkeys up\nwait 0.5\nkeys\nwait 2\nwield 3\nplayer");
+  EXPECT_LT(left["hp"], 20);
+  EXPECT_GT(left["pos"][2], 1);
+
+  const auto found = play("join ann\nplayer\ncount 4 9 9 -4 0 -4").answers();
+
+  for (const char* key : {"pos", "hp", "wield", "lists"})
+    EXPECT_EQ(found[1]["result"][key], left[key]) << key;
+  EXPECT_EQ(found[1]["result"]["wield"], 3);
+  EXPECT_EQ(found[2]["result"]["default:stone"], 9 * 14 + 1);
+}
+
+TEST_F(Program, TheSameInputGivesTheSameOutput) {
+  const std::string lines = cat(arrive, "set 3 1 0 default:dirt\ndig 3 1 0\nstep 3\nobjects\nplayer\n");
+  const Played first = play(lines);
+  std::filesystem::remove_all(world);
+  EXPECT_EQ(first.status, 0) << first.out;
+  EXPECT_EQ(play(lines).out, first.out);
+}
+
+TEST_F(Program, EachBadLineGetsOneErrorAndChangesNothing) {
+  const std::string bad[] = {"frobnicate",
+                             "set 0 1 0",
+                             "set 0 1 0 no:such",
+                             "set 0 1 0 ignore",
+                             "set 0 1 0 default:stone 256",
+                             "set 0 1 0 default:stone 0 more",
+                             "set 0 1 0 \"default:stone",
+                             "set 0.5 1 0 default:stone",
+                             "set 0 nan 0 default:stone",
+                             "node 31001 0 0",
+                             "node ~1e99 0 0",
+                             "fill 0 1 0 160 160 160 default:stone",
+                             "wait -1",
+                             "wait 1e300",
+                             "step 1.5",
+                             "keys fly",
+                             "wield 0",
+                             "click #999",
+                             "click 0 0 0 up",
+                             "dig 4 0 9",
+                             "move main:0 main",
+                             "move main:999 main",
+                             "move 1,2:main:1 main",
+                             "fields a=b",
+                             "as bob",
+                             "item \xff",
+                             "set 0 1 0 default:stone" + std::string(3 * max_line_length, ' ')};
+  const Played played = play(cat(arrive, join(bad, "\n\n  # no command\r\n"), "\nnode 0 1 0\r\n"));
+
+  const auto answers = played.answers();
+  ASSERT_THAT(answers, SizeIs(std::size(bad) + 3));
+  for (std::size_t i = 0; i < std::size(bad); ++i) {
+    EXPECT_TRUE(answers[i + 2]["ok"] == false && answers[i + 2]["error"].is_string()) << bad[i].substr(0, 40);
+  }
+  EXPECT_EQ(answers.back()["result"]["name"], "air");
+  EXPECT_EQ(played.status, 1);
+}
+
+TEST_F(Program, WhatCannotStartLeavesNoWorldBehind) {
+  const std::vector<std::string> cases[] = {
+      {"--frobnicate"},        {"--seed", "1.5"},       {"--set", "no_value"}, {"--set", "a=b\nc=d"},
+      {"--set", "mg_name=v0"}, {directory / "missing"}, {directory.path()}};
+  for (const auto& options : cases) {
+    const Played played = play("quit", options);
+    EXPECT_EQ(played.status, 2) << options.back();
+    EXPECT_THAT(played.err, StartsWith("loam: "));
+    EXPECT_FALSE(std::filesystem::exists(world)) << options.back();
+  }
+}
+
+TEST_F(Program, ASecondProgramOnTheWorldIsRefused) {
+  std::optional<Played> second;
+  is_interrupted = [&] {
+    std::ostringstream out, err;
+    const int status = run_program({"--world", world}, {.out = out, .err = err});
+    second = Played{status, out.str(), err.str()};
+    return true;
+  };
+  EXPECT_EQ(play("").status, 0);
+  EXPECT_EQ(second.value().status, 2);
+  EXPECT_THAT(second->err, HasSubstr("locked"));
+}
+
+TEST_F(Program, EveryWayOfStoppingSavesAndRunsNothingFurther) {
+  int polls = 0;
+  is_interrupted = [&] { return ++polls >= 50; };
+  int height = 0;
+  for (const char* stop : {"quit", "/shutdown", "wait 1000000"}) {
+    polls = 0;
+    const std::string set = cat("set 2 ", ++height, " 0 default:");
+    const Played played = play(cat(arrive, set, "dirt\n", stop, '\n', set, "stone"));
+    EXPECT_EQ(played.status, 0) << stop;
+    EXPECT_THAT(played.answers(), SizeIs(4)) << stop;
+  }
+  polls = 0;
+  EXPECT_EQ(result("find default:dirt ~ ~ ~ ~2 ~2 ~"), json::parse("[[2,1,0], [2,2,0], [2,3,0]]"));
+}
+
+TEST_F(Program, ChatGoesAsItStandsToEachPlayerAndPasswordsGoNowhere) {
+  const Played played = play(
+      "join ann password=\"open \\\"sesame\\\"\"\njoin bob\nas ann\nsay a  \"b\nleave\n"
+      "join ann pasword=sesame\njoin ann password=sesame\njoin ann \"password=open \\\"sesame\\\"\"",
+      {"--json", "--multiplayer"});
+
+  const auto answers = played.answers();
+  for (const char* to : {"ann", "bob"}) {
+    EXPECT_THAT(answers[3]["events"].dump(),
+                HasSubstr(json{{"type", "chat"}, {"to", to}, {"text", "<ann> a  \"b"}}.dump()));
+  }
+  EXPECT_EQ(answers[6]["ok"], false);
+  EXPECT_EQ(answers[7]["ok"], true);
+  const std::string log = read_file(world / "loam.log").value();
+  EXPECT_THAT(log, HasSubstr("bob joins"));
+  EXPECT_THAT(played.out + played.err + log, Not(HasSubstr("sesame")));
+}
+
+TEST_F(Program, ItemsMoveBetweenNamedSlots) {
+  const json chest = result(
+      "set 1 1 0 default:chest\n/clearinv\n/giveme default:tree 2\nmove main:1 craft:5 1\nmove "
+      "craftpreview:1 main:9\n"
+      "move main:9 ~1,1,0:main:2 3\nmove main:1 1,1,0:main\nnode 1 1 0");
+  EXPECT_EQ(chest["lists"]["main"][0], "default:tree");
+  EXPECT_EQ(chest["lists"]["main"][1], "default:wood 3");
+  EXPECT_EQ(chest["lists"]["main"][2], "");
+}
+
+TEST_F(Program, APersonSeesFormsAndTheMapInWords) {
+  const Played played = play(
+      cat(arrive, "set 1 1 0 default:chest\n/clearinv\n/giveme default:apple 5\nmove main:1 1,1,0:main:2\n",
+          "rightclick 1 1 0\nclose\nmap 1\nplayer\nnode 1 1 0\nobjects\nitem default:stone\nrecipes\nhelp"),
+      {});
+  EXPECT_EQ(played.err, "");
+  EXPECT_THAT(played.out, HasSubstr("slots 1,1,0:main:1-27\n    2: default:apple 5\n"));
+  EXPECT_THAT(played.out, HasSubstr("s s s\ns @ c\ns s s\n"));
+  EXPECT_THAT(played.out, Not(testing::AnyOf(HasSubstr("size["), HasSubstr("\x1b"))));
+}
+
+TEST_F(Program, ALiveRunJoinsPromptsAndForgivesMistakes) {
+  live = true;
+  const Played played = play("frobnicate\n", {});
+  EXPECT_THAT(played.out, HasSubstr("singleplayer | health 20"));
+  EXPECT_THAT(played.err, HasSubstr("unknown command"));
+  EXPECT_EQ(played.status, 0);
+}
+
+}  // namespace
+}  // namespace loam
