@@ -1,0 +1,100 @@
+#include "games/default/files/beds/beds.h"
+
+#include "tests/world.h"
+
+namespace loam {
+namespace {
+
+constexpr NodePos bed{0, 1, 2};
+
+void make_night(World& world) {
+  world.set(bed, "beds:bed", 1);
+  world.engine().clock.set_time_of_day(0.9);
+}
+
+TEST(Beds, PlacingChangesNothingUnlessBothCellsAreFreeAndUnprotected) {
+  World world;
+  auto ann = world.join("ann");
+  const NodePos head = bed + NodePos{0, 0, 1};
+  world.set(head, "default:grass");
+  world.set(bed, "default:stone");
+  ann.place("beds:bed", bed);
+  world.set(bed, "air");
+  world.engine().protection.is_protected = [&](NodePos pos, std::string_view) { return pos == head; };
+  ann.rightclick(bed.below());
+  EXPECT_EQ(world.node_name(head), "default:grass");
+
+  world.engine().protection.is_protected = [](NodePos, std::string_view) { return false; };
+  ann.rightclick(bed.below());
+  EXPECT_EQ(world.node_name(bed), "beds:bed");
+  EXPECT_EQ(world.node_name(head), "air");
+  EXPECT_EQ(ann.count("beds:bed"), 0);
+}
+
+TEST(Beds, ASleeperSkipsTheNightAndRespawnsThereAfterARestart) {
+  World world;
+  auto ann = world.join("ann");
+  make_night(world);
+
+  ann.rightclick(bed);
+  EXPECT_FALSE(world.engine().dig_node(bed));
+  world.wait(2);
+  EXPECT_NEAR(world.engine().clock.time_of_day(), 0.23, 0.001);
+  EXPECT_EQ(ann.pos(), (Vec3{0, 0.5, 0}));
+  EXPECT_EQ(ann.movement_factors(), MovementFactors{});
+  ann.rightclick(bed);
+  EXPECT_THAT(ann.chat(), ElementsAre("You can only sleep at night."));
+  EXPECT_EQ(world.engine().files.read("beds_spawns"), "0.5 1.0 2.0 ann\n");
+
+  world.restart();
+  ann = world.join("ann");
+  ann.set_hp(0);
+  ASSERT_TRUE(ann.client().respawn());
+  EXPECT_EQ(ann.pos(), (Vec3{0.5, 1, 2}));
+}
+
+TEST(Beds, AMajorityCanForceTheSkip) {
+  World world({.multiplayer = true});
+  auto ann = world.join("ann"), bob = world.join("bob");
+  world.join("cay");
+  make_night(world);
+
+  ann.rightclick(bed);
+  EXPECT_THAT(world.seen.forms.back().layout, Not(HasSubstr("force")));
+  bob.rightclick(bed);
+  EXPECT_THAT(world.seen.forms.back().layout, HasSubstr("2 of 3 players are in bed"));
+  ann.send_fields({{"force", ""}});
+  EXPECT_NEAR(world.engine().clock.time_of_day(), 0.23, 0.001);
+  EXPECT_THAT(world.module<Beds>().sleepers, IsEmpty());
+
+  // Bob still has "Good morning." open, and closing it must not pull him back.
+  bob.set_pos({9, 0.5, 9});
+  bob.set_movement_factors({.speed = 2});
+  bob.close_form();
+  EXPECT_EQ(bob.pos(), (Vec3{9, 0.5, 9}));
+  EXPECT_EQ(bob.movement_factors().speed, 2);
+}
+
+TEST(Beds, TheNightEndsWhenTheLastOneAwakeLeaves) {
+  World world({.multiplayer = true});
+  auto ann = world.join("ann"), bob = world.join("bob");
+  make_night(world);
+  ann.rightclick(bed);
+
+  bob.leave();
+  world.wait(2);
+
+  EXPECT_NEAR(world.engine().clock.time_of_day(), 0.23, 0.001);
+}
+
+TEST(Beds, ADamagedSpawnFileIsReadUpToTheDamageAndKept) {
+  World world;
+  const auto file = world.directory() / "beds_spawns";
+  world.restart([&] { write_file(file, "1.0 2.0 3.0 ann\n1.0 oops\n4.0 5.0 6.0 bob\n"); });
+
+  EXPECT_EQ(world.module<Beds>().spawn, (ByName<Vec3>{{"ann", {1, 2, 3}}}));
+  EXPECT_THAT(world.seen.warnings, ElementsAre(HasSubstr("beds_spawns")));
+}
+
+}  // namespace
+}  // namespace loam

@@ -1,0 +1,54 @@
+#include "tests/world.h"
+
+namespace loam {
+namespace {
+
+TestPlayer browsing(World& world) {
+  auto ann = world.join("ann");
+  EXPECT_TRUE(ann.client().open_inventory());
+  return ann;
+}
+
+const WorldOptions creative{.settings = {{"creative_mode", "true"}}};
+
+TEST(ItemBrowser, SearchesPagesAndSwitchesTabsFromTheFirstMoment) {
+  World world(creative);
+  auto ann = browsing(world);
+  const std::string first_page = ann.inventory_form();
+
+  ann.send_fields({{"creative_prev", ""}});
+  EXPECT_NE(ann.inventory_form(), first_page);
+  ann.send_fields({{"creative_next", ""}});
+  EXPECT_EQ(ann.inventory_form(), first_page);
+
+  ann.send_fields({{"Dsearch", "Diamond PICK"}, {"key_enter_field", "Dsearch"}});
+  EXPECT_THAT(ann.inventory_form(), HasSubstr("Diamond Pickaxe"));
+  EXPECT_THAT(ann.inventory_form(), Not(HasSubstr("Diamond Sword")));
+  ann.send_fields({{"Dsearch", "]label[0,0;boo]"}, {"key_enter_field", "Dsearch"}});
+  EXPECT_THAT(ann.inventory_form(), Not(HasSubstr("label[0,0;boo]")));
+
+  ann.send_fields({{"food", ""}});
+  EXPECT_THAT(ann.inventory_form(), HasSubstr("default:apple_gold"));
+  EXPECT_THAT(ann.inventory_form(), Not(HasSubstr("Diamond Pickaxe")));
+  EXPECT_THAT(world.seen.warnings, IsEmpty());
+}
+
+TEST(ItemBrowser, GivesOntoAMatchingStackOrIntoTheFirstGapAndTheTrashDestroys) {
+  World world(creative);
+  auto ann = browsing(world);
+  ann.inventory().set_stack("main", 4, world.stack("default:dirt 63"));
+
+  for (const char* item : {"default:dirt", "default:dirt", "default:chest_left", "no:such"}) {
+    ann.client().send_fields({{item, ""}});
+  }
+  EXPECT_EQ(ann.inventory().stack("main", 4).count(), 64);
+  EXPECT_EQ(ann.inventory().stack("main", 0).to_string(), "default:dirt");
+  EXPECT_TRUE(ann.inventory().stack("main", 1).empty());
+
+  for (const int slot : {0, 4}) ann.move(own_slot("main", slot), {SlotAddress::Shared{"creative_trash"}, "main", 0});
+  EXPECT_TRUE(ann.inventory().is_empty("main"));
+  EXPECT_TRUE(world.engine().shared_inventories.find("creative_trash")->is_empty("main"));
+}
+
+}  // namespace
+}  // namespace loam

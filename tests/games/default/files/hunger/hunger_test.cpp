@@ -1,0 +1,78 @@
+#include "games/default/files/hunger/hunger.h"
+
+#include "tests/world.h"
+
+namespace loam {
+namespace {
+
+TestPlayer join_at_level(World& world, double level) {
+  auto ann = world.join("ann");
+  world.wait(0.5);
+  world.module<Hunger>().update_hunger(ann, level);
+  return ann;
+}
+
+double level_of(World& world) { return world.module<Hunger>().players.at("ann").lvl; }
+
+TEST(Hunger, FoodFillsTheLevelWhichIsStoredRoundedDown) {
+  World world;
+  auto ann = join_at_level(world, 10);
+  ann.set_hp(5);
+  ann.hold("default:apple 2");
+
+  ann.click();
+  EXPECT_DOUBLE_EQ(level_of(world), 12.6);
+  EXPECT_EQ(ann.hp(), 5);
+
+  world.restart();
+  ann = world.join("ann");
+  ann.click();
+  EXPECT_EQ(ann.count("default:apple"), 1) << "there is no record yet, so the apple stays";
+  world.wait(0.5);
+  EXPECT_EQ(ann.hud("hunger").value().number, 12);
+  EXPECT_EQ(ann.inventory().stack("hunger", 0).to_string(), ": 13");
+}
+
+TEST(Hunger, TheWellFedHealAndTheStarvingDie) {
+  for (const auto& [level, hp] : {std::pair{16, 4}, {15, 2}, {3, 2}, {2, 0}}) {
+    World world;
+    auto ann = join_at_level(world, level);
+    ann.set_hp(2);
+    world.wait(8);
+    EXPECT_EQ(ann.hp(), hp) << level;
+
+    if (hp > 0) continue;
+    ASSERT_TRUE(ann.client().respawn());
+    EXPECT_EQ(level_of(world), 20);
+  }
+}
+
+TEST(Hunger, PoisonHurtsOnceASecondButNeverKills) {
+  for (const auto& [before, after] : {std::pair{10, 7}, {2, 1}}) {
+    World world;
+    auto ann = join_at_level(world, 5);
+    world.module<Hunger>().register_food("default:apple", {.saturation = 4, .poisen = 3});
+    ann.set_hp(before);
+    ann.hold("default:apple");
+
+    ann.click();
+    EXPECT_EQ(ann.hud("hunger").value().text, "hunger_statbar_poisen.png");
+    world.wait(3);
+    EXPECT_EQ(ann.hp(), after);
+    EXPECT_EQ(ann.hud("hunger").value().text, "hunger_statbar_fg.png");
+  }
+}
+
+TEST(Hunger, TheEightyFirstDigCostsALevel) {
+  World world;
+  auto ann = join_at_level(world, 10);
+  for (int digs = 0; digs < 81; ++digs) {
+    EXPECT_EQ(level_of(world), 10);
+    world.set({0, 1, 2}, "default:glass");
+    world.engine().dig_node({0, 1, 2}, ann);
+  }
+  EXPECT_EQ(level_of(world), 9);
+}
+
+}  // namespace
+}  // namespace loam

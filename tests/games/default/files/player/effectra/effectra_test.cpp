@@ -1,0 +1,63 @@
+#include "games/default/files/player/effectra/effectra.h"
+
+#include "tests/world.h"
+
+namespace loam {
+namespace {
+
+TEST(Effects, ARepeatingEffectGoesOnWhereItStoppedOnlyInSinglePlayer) {
+  for (const bool multiplayer : {false, true}) {
+    int ticks = 0;
+    World world({.multiplayer = multiplayer, .load = [&](Game& game) {
+                   game.module<Effectra>().register_effect_type(
+                       "tick", {.apply = [&](Player) { return Value(++ticks); }, .repeat_interval = 2});
+                 }});
+    world.module<Effectra>().apply_effect_type("tick", 5, world.join("ann"));
+    world.wait(5);
+    EXPECT_EQ(ticks, 2);
+
+    world.restart();
+    world.wait(10);
+    world.join("ann");
+    world.wait(1);
+    EXPECT_EQ(ticks, multiplayer ? 2 : 3);
+    world.wait(10);
+    EXPECT_EQ(ticks, multiplayer ? 2 : 5);
+  }
+}
+
+TEST(Effects, TakeTheirRowsInOrderAndEndAtDeathUnlessMarked) {
+  World world;
+  auto ann = world.join("ann");
+  auto& effectra = world.module<Effectra>();
+  std::vector<double> heights;
+  for (const char* type : {"a", "b", "c", "d"}) {
+    effectra.register_effect_type(type, {.cancel_on_death = *type != 'c'});
+    effectra.apply_effect_type(type, 30, ann);
+    heights.push_back(ann.hud(cat("effect_", type)).value().offset.y);
+  }
+  EXPECT_THAT(heights, ElementsAre(0, -30, 30, 60));
+
+  ann.set_hp(0);
+  ASSERT_THAT(effectra.get_player_effects("ann"), SizeIs(1));
+  EXPECT_TRUE(ann.hud("effect_c"));
+  EXPECT_FALSE(ann.hud("effect_d"));
+}
+
+TEST(Effects, ADamagedFileIsSetAsideAndAnUnknownTypeIsDropped) {
+  World world;
+  const auto file = world.directory() / "effectra";
+  world.restart([&] { write_file(file, "return {inactive"); });
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_THAT(world.seen.warnings, SizeIs(1));
+
+  world.module<Effectra>().register_effect_type("fad", {});
+  world.module<Effectra>().apply_effect_type("fad", 30, world.join("ann"));
+  world.restart();
+  world.join("ann");
+  EXPECT_THAT(world.module<Effectra>().get_player_effects("ann"), IsEmpty());
+  EXPECT_THAT(world.seen.warnings.back(), HasSubstr("unknown type fad"));
+}
+
+}  // namespace
+}  // namespace loam

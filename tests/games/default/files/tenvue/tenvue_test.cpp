@@ -1,0 +1,27 @@
+#include "tests/world.h"
+
+namespace loam {
+namespace {
+
+TEST(WieldedView, NamesAndDrawsANewItemAtMostOnceASecond) {
+  World world;
+  auto ann = world.join("ann");
+  world.wait(1.5);
+
+  ann.hold("default:sword_steel");
+  world.step();
+  ann.hold("default:stone");
+  world.wait(0.5);
+  EXPECT_EQ(ann.hud("itemname").value().text, "Steel Sword");
+  EXPECT_THAT(ann.properties().textures,
+              ElementsAre("character.png", "blank.png", "default_tool_steelsword.png", "blank.png"));
+
+  world.wait(0.6);
+  EXPECT_EQ(ann.hud("itemname").value().text, "Stone");
+  EXPECT_EQ(ann.properties().textures.at(3), "default_stone.png");
+  world.wait(2);
+  EXPECT_EQ(ann.hud("itemname").value().text, "");
+}
+
+}  // namespace
+}  // namespace loam
