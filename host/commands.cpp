@@ -11,7 +11,7 @@ struct Section {
   std::span<const Command> (*commands)();
 };
 
-constexpr Section sections[] = {{"As a player:", player_commands},
+constexpr Section sections[] = {{"As a player:", player_requests},
                                 {"As the world's owner:", owner_commands},
                                 {"To look:", look_commands}};
 

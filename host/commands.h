@@ -19,7 +19,7 @@ struct Command {
   std::string (*describe)(const Json& result) = nullptr;
 };
 
-std::span<const Command> player_commands();
+std::span<const Command> player_requests();
 std::span<const Command> owner_commands();
 std::span<const Command> look_commands();
 

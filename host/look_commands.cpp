@@ -102,7 +102,7 @@ Json map(Console& console, Arguments& arguments) {
   return rows;
 }
 
-constexpr Command commands[] = {
+constexpr Command look_table[] = {
     {"node", "X Y Z", "a node with its light, fields, lists and timer", node, describe_node},
     {"player", "", "the current player", player, describe_player},
     {"objects", "", "the active entities", objects, describe_entities},
@@ -116,6 +116,6 @@ constexpr Command commands[] = {
 
 }  // namespace
 
-std::span<const Command> look_commands() { return commands; }
+std::span<const Command> look_commands() { return look_table; }
 
 }  // namespace loam

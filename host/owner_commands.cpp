@@ -86,7 +86,7 @@ Json help(Console&, Arguments& arguments) {
   return help_lines(command);
 }
 
-constexpr Command commands[] = {
+constexpr Command owner_table[] = {
     {"step", "[N]", "let one server step pass, or N", step},
     {"wait", "SECONDS", "let that much time pass", wait},
     {"set", "X Y Z NAME [PARAM2]", "set a node", set},
@@ -98,6 +98,6 @@ constexpr Command commands[] = {
 
 }  // namespace
 
-std::span<const Command> owner_commands() { return commands; }
+std::span<const Command> owner_commands() { return owner_table; }
 
 }  // namespace loam

@@ -10,11 +10,11 @@ namespace {
 constexpr int highest_lake = -40;
 constexpr double nodes_per_lake = 120'000;
 constexpr NodePos least_radii{3, 2, 3}, greatest_radii{8, 4, 8};
-constexpr int ground_cover = 6;
+constexpr int lake_cover = 6;
 
 void dig_lake(NodePos centre, NodePos radii, VoxelArea& area, const Land& land, Node lava) {
   const Box bounds = Box::around(centre, radii);
-  if (!land.buries(bounds, ground_cover)) return;
+  if (!land.buries(bounds, lake_cover)) return;
   const auto inside = [&](NodePos pos) {
     const Vec3 offset = (pos - centre).centre();
     return Vec3{offset.x / radii.x, offset.y / radii.y, offset.z / radii.z}.length_squared() < 1;

@@ -9,7 +9,7 @@ namespace loam {
 namespace {
 
 /// One account a line: "name:password hash:privileges:last login".
-constexpr std::string_view file_name = "auth.txt";
+constexpr std::string_view auth_file = "auth.txt";
 constexpr std::size_t max_name_length = 20;
 constexpr std::string_view starting_privileges = "interact,shout";
 
@@ -122,7 +122,7 @@ Outcome Accounts::check_password(std::string_view name, std::string_view passwor
   if (!account) {
     // The line that could not be read may be this very name's.
     if (file_damaged_)
-      return Outcome::refused(cat(file_name, " is damaged; mend it before ", name, " can join"));
+      return Outcome::refused(cat(auth_file, " is damaged; mend it before ", name, " can join"));
     return Outcome::done();
   }
   if (password_matches(account->password_hash, password)) return Outcome::done();
@@ -136,7 +136,7 @@ Outcome Accounts::log_in(std::string_view name, std::string_view password, std::
     if (is_new) account.password_hash = hash_password(password);
     account.last_login = time;
   });
-  return written || !is_new ? Outcome::done() : Outcome::refused(cat(file_name, " cannot be written"));
+  return written || !is_new ? Outcome::done() : Outcome::refused(cat(auth_file, " cannot be written"));
 }
 
 bool Accounts::change(std::string_view name, const std::function<void(Account&)>& edit) {
@@ -158,7 +158,7 @@ bool Accounts::change(std::string_view name, const std::function<void(Account&)>
 bool Accounts::reload() {
   std::optional<std::string> text;
   try {
-    text = files_.read(file_name);
+    text = files_.read(auth_file);
   } catch (const Error& error) {
     log_.error(error.what());
     file_damaged_ = true;
@@ -177,7 +177,7 @@ bool Accounts::reload() {
     if (trim(line).empty()) continue;
     if (auto account = parse_account(trim(line)); account && read.insert(std::move(*account)).second)
       continue;
-    log_.error(file_name, " is damaged in line ", line_number,
+    log_.error(auth_file, " is damaged in line ", line_number,
                "; no account can be opened or changed until it is mended");
     file_damaged_ = true;
   }
@@ -189,7 +189,7 @@ bool Accounts::save() {
   if (file_damaged_) return false;
   std::string text;
   for (const auto& [name, account] : accounts_) text += account_line(name, account);
-  const Outcome written = files_.write(file_name, text, Readers::owner_only);
+  const Outcome written = files_.write(auth_file, text, Readers::owner_only);
   if (!written) log_.error(written.reason());
   return static_cast<bool>(written);
 }

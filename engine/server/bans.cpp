@@ -6,12 +6,12 @@ namespace loam {
 namespace {
 
 /// One ban a line: "address|name".
-constexpr std::string_view file_name = "ipban.txt";
+constexpr std::string_view ban_file = "ipban.txt";
 
 }  // namespace
 
 Bans::Bans(const WorldFiles& files, const Log& log) : files_(files), log_(log) {
-  const std::string text = files_.read(file_name).value_or("");
+  const std::string text = files_.read(ban_file).value_or("");
   bool damaged = false;
   for (const std::string_view line : split(text, '\n')) {
     if (const auto pieces = split(trim(line), '|'); pieces.size() == 2) {
@@ -21,7 +21,7 @@ Bans::Bans(const WorldFiles& files, const Log& log) : files_(files), log_(log) {
     }
   }
   if (damaged) {
-    files_.set_aside(file_name);
+    files_.set_aside(ban_file);
     store(bans_);
   }
 }
@@ -58,7 +58,7 @@ std::string Bans::describe(std::string_view name_or_address) const {
 bool Bans::store(NamesByAddress bans) {
   std::string text;
   for (const auto& [address, name] : bans) text += cat(address, '|', name, '\n');
-  if (const Outcome written = files_.write(file_name, text); !written) {
+  if (const Outcome written = files_.write(ban_file, text); !written) {
     log_.error(written.reason());
     return false;
   }

@@ -24,7 +24,8 @@ TEST(Callbacks, RunModesCombineTheResults) {
   for (const auto& row : cases) {
     CallbackList<Result()> list(log);
     int calls = 0;
-    for (const Result& result : row.results) list.append([&calls, result] { return ++calls, result; }, "test");
+    for (const Result& result : row.results)
+      list.append([&calls, result] { return ++calls, result; }, "test");
 
     EXPECT_EQ(run_callbacks(list, row.mode), row.combined);
     EXPECT_EQ(calls, row.calls);
@@ -41,7 +42,9 @@ TEST(Callbacks, TheNewestHpModifierRunsFirstAndCanStopTheRest) {
   int heard = 0;
   world.builtin().register_on_player_hpchange([&](Player, int change) { heard = change; });
   world.builtin().register_on_player_hpchange([](Player, int change) { return HpChange{change * 2}; });
-  world.builtin().register_on_player_hpchange([](Player, int change) { return HpChange{change + 1, change < -5}; });
+  world.builtin().register_on_player_hpchange([](Player, int change) {
+    return HpChange{change + 1, change < -5};
+  });
 
   ann.set_hp(17);
   EXPECT_EQ(heard, -4);

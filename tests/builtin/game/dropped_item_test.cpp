@@ -11,7 +11,8 @@ TEST(DroppedItem, MergesWholeWithItsLikeOrNotAtAll) {
   const struct {
     const char *first, *second;
     int entities;
-  } cases[] = {{"test:gem 40", "test:gem 24", 1}, {"test:gem 40", "test:gem 30", 2}, {"test:gem", "test:block", 2}};
+  } cases[] = {
+      {"test:gem 40", "test:gem 24", 1}, {"test:gem 40", "test:gem 30", 2}, {"test:gem", "test:block", 2}};
   for (const auto& row : cases) {
     World world(with_test_content());
     world.join("ann");
@@ -57,7 +58,10 @@ TEST(DroppedItem, AgesWhileUnloadedAndExpires) {
 TEST(DroppedItem, ReadsOldAndDamagedSavedTexts) {
   World world(with_test_content());
   const auto loaded = [&](std::string_view saved) {
-    return world.engine().objects.add_entity(spot, DroppedItem::type_name, saved).entity<DroppedItem>()->itemstring();
+    return world.engine()
+        .objects.add_entity(spot, DroppedItem::type_name, saved)
+        .entity<DroppedItem>()
+        ->itemstring();
   };
   EXPECT_EQ(loaded("test:torch 8"), "test:torch 8");
   EXPECT_EQ(loaded("return {{{"), "");
@@ -68,8 +72,9 @@ TEST(DroppedItem, BurnsDriftsAndSlides) {
     game.builtin.register_node("test:lava", {.groups = {{"lava", 3}}, .walkable = false});
     game.builtin.register_node("test:ice", {.groups = {{"slippery", 3}}});
     for (const LiquidType type : {LiquidType::source, LiquidType::flowing}) {
-      game.builtin.register_node(type == LiquidType::source ? "test:water" : "test:stream",
-                                 {.groups = {{"liquid", 3}}, .walkable = false, .liquid = {type, "test:water", "test:stream"}});
+      game.builtin.register_node(
+          type == LiquidType::source ? "test:water" : "test:stream",
+          {.groups = {{"liquid", 3}}, .walkable = false, .liquid = {type, "test:water", "test:stream"}});
     }
   }}));
   world.join("ann");

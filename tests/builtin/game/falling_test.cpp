@@ -51,7 +51,8 @@ TEST(Falling, CrushesWhatStandsWhereItLands) {
 
 TEST(Falling, ALeveledNodeAddsToItsLike) {
   World world(with_test_content({.load = [](Game& game) {
-    game.builtin.register_node("test:dust", {.groups = {{"falling_node", 1}}, .paramtype2 = ParamType2::leveled, .leveled = 7});
+    game.builtin.register_node(
+        "test:dust", {.groups = {{"falling_node", 1}}, .paramtype2 = ParamType2::leveled, .leveled = 7});
   }}));
   world.join("ann");
   world.set({3, 1, 0}, "test:dust", 10);

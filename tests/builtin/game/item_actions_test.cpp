@@ -96,7 +96,8 @@ TEST(Protection, StopsDiggingAndPlacingExceptForBypassHolders) {
 TEST(Digging, ADropRuleHonoursRarityToolsAndItsMaximum) {
   World world(with_test_content());
   world.builtin().override_item("test:block", [](ItemDef& def) {
-    def.drop = DropRule{1, {{.items = {"test:gem 2"}, .tools = {"~pick"}}, {{"test:sand"}, 4}, {{"test:grass"}}}};
+    def.drop =
+        DropRule{1, {{.items = {"test:gem 2"}, .tools = {"~pick"}}, {{"test:sand"}, 4}, {{"test:grass"}}}};
   });
   const Node block = world.engine().types.node("test:block");
 
@@ -114,7 +115,8 @@ TEST(Digging, AToolBreaksWithItsSoundAndStillYieldsTheDrop) {
   auto ann = world.join("ann");
   world.builtin().register_node(":x:rock", {.groups = {{"cracky", 1}}});
   world.builtin().register_tool(
-      ":x:pick", {.tool_capabilities = ToolCapabilities{.groupcaps = {{"cracky", {0.1}, 20}}}, .break_sound = "snap"});
+      ":x:pick",
+      {.tool_capabilities = ToolCapabilities{.groupcaps = {{"cracky", {0.1}, 20}}}, .break_sound = "snap"});
   world.set({0, 1, 2}, "x:rock");
   ann.hold("x:pick 1 65535");
 
@@ -145,7 +147,8 @@ TEST(Eating, GivesTheBowlBackAndADeadlyMealDoublesNothing) {
   World world(with_test_content());
   Builtin& builtin = world.builtin();
   builtin.register_craftitem(":x:stew", {.on_use = builtin.item_eat(-8, "test:gem")});
-  builtin.register_on_dieplayer([&](Player dead) { builtin.drop_list(dead.inventory(), "main", {}, dead.pos()); });
+  builtin.register_on_dieplayer(
+      [&](Player dead) { builtin.drop_list(dead.inventory(), "main", {}, dead.pos()); });
   auto ann = world.join("ann");
 
   ann.hold("x:stew");

@@ -31,7 +31,8 @@ TEST(Registry, AnOverrideNeedsAnItemAndKeepsItsNameAndKind) {
     return failure_of([=](Builtin& builtin) { builtin.override_item(name, change); });
   };
   EXPECT_EQ(overriding("test:none", [](ItemDef&) {}), "Attempt to override non-existent item test:none");
-  EXPECT_THAT(overriding("test:gem", [](ItemDef& def) { def.name = "x"; }), StartsWith("Attempt to redefine name"));
+  EXPECT_THAT(overriding("test:gem", [](ItemDef& def) { def.name = "x"; }),
+              StartsWith("Attempt to redefine name"));
   EXPECT_THAT(overriding("test:gem", [](ItemDef& def) { def.kind = ItemKind::tool; }),
               StartsWith("Attempt to redefine type"));
 }
@@ -49,8 +50,9 @@ TEST(Registry, AliasesYieldToItemsUnlessForced) {
   EXPECT_EQ(world.engine().types.find("older"), nullptr);
   EXPECT_EQ(world.stack("test:tile").name(), "test:block");
   EXPECT_TRUE(world.stack("node").empty());
-  EXPECT_THAT(world.seen.warnings,
-              ElementsAre("Not registering alias, item with same name is already defined: old -> test:block"));
+  EXPECT_THAT(
+      world.seen.warnings,
+      ElementsAre("Not registering alias, item with same name is already defined: old -> test:block"));
 }
 
 TEST(Registry, DefinitionsAreCompleted) {
@@ -58,7 +60,8 @@ TEST(Registry, DefinitionsAreCompleted) {
   const Engine& engine = world.engine();
 
   world.builtin().register_node(":x:sun", {.light_source = 20});
-  world.builtin().register_tool(":x:axe", {.stack_max = 99, .extensions = {LegacyFields{"axe.png", "test:gem", 7, 9, 2}}});
+  world.builtin().register_tool(
+      ":x:axe", {.stack_max = 99, .extensions = {LegacyFields{"axe.png", "test:gem", 7, 9, 2}}});
 
   EXPECT_EQ(engine.types.find("x:sun")->light_source, light_max);
   EXPECT_THAT(world.seen.warnings, SizeIs(1));

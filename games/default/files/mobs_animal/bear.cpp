@@ -3,7 +3,7 @@
 namespace loam {
 namespace {
 
-void handle(Mob& bear, Player player) {
+void tend_bear(Mob& bear, Player player) {
   // A bear takes no food, but this is also the way to a name.
   if (!bear.mobs.feed_tame(bear, player, {10})) take_orders(bear, player, 1);
 }
@@ -40,7 +40,7 @@ void register_bear(Mobs& mobs) {
           .view_range = 10,
           .attack_monsters = true,
           .group_attack = true,
-          .on_rightclick = handle,
+          .on_rightclick = tend_bear,
       });
   spawn_by_day(mobs, "mobs_animal:bear", open_ground(), 0, 30000);
   mobs.register_egg("mobs_animal:bear", "Bear egg", "mobs_bear_egg.png");

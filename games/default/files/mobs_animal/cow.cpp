@@ -11,7 +11,7 @@ void milk(Mob& cow, Player player) {
   cow.gotten = true;
 }
 
-void handle(Mob& cow, Player player) {
+void tend_cow(Mob& cow, Player player) {
   if (cow.mobs.feed_tame(cow, player, {8})) {
     if (is_well_fed(cow)) cow.gotten = false;
   } else if (!cow.mobs.protect(cow, player) && player.wielded_item().name() == "bucket:bucket_empty") {
@@ -53,7 +53,7 @@ void register_cow(Mobs& mobs) {
           .replace_rate = 10,
           .replace_what = {{{"group:grass"}, "air", 0}, {{"default:dirt_with_grass"}, "default:dirt", -1}},
           .on_replace = eat_grass,
-          .on_rightclick = handle,
+          .on_rightclick = tend_cow,
       });
   spawn_by_day(mobs, "mobs_animal:cow", open_ground({"default:dirt_with_snow"}), 5, 20000);
   mobs.register_egg("mobs_animal:cow", "Cow", "mobs_cow_egg.png");

@@ -42,7 +42,7 @@ void dye(Mob& sheep, Player player, std::string_view color) {
   sheep.object.remove();
 }
 
-void handle(Mob& sheep, Player player, std::string_view color) {
+void tend_sheep(Mob& sheep, Player player, std::string_view color) {
   const std::string held = player.wielded_item().name();
   if (sheep.mobs.feed_tame(sheep, player, {8})) {
     if (is_well_fed(sheep)) set_shorn(sheep, false);
@@ -55,7 +55,7 @@ void handle(Mob& sheep, Player player, std::string_view color) {
   }
 }
 
-bool eat_grass(Mob& sheep, NodePos, const NodeReplacement&) {
+bool regrow_wool(Mob& sheep, NodePos, const NodeReplacement&) {
   if (graze(sheep)) set_shorn(sheep, false);
   return true;
 }
@@ -82,8 +82,8 @@ MobDef sheep_of(std::string_view color) {
       .follow = {"farming:wheat", "default:grass"},
       .replace_rate = 10,
       .replace_what = {{{"group:grass"}, "air", -1}, {{"default:dirt_with_grass"}, "default:dirt", -2}},
-      .on_replace = eat_grass,
-      .on_rightclick = [color](Mob& sheep, Player player) { handle(sheep, player, color); },
+      .on_replace = regrow_wool,
+      .on_rightclick = [color](Mob& sheep, Player player) { tend_sheep(sheep, player, color); },
   };
 }
 

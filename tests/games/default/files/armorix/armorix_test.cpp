@@ -5,7 +5,9 @@
 namespace loam {
 namespace {
 
-SlotAddress armor_slot(std::optional<int> slot = {}) { return {SlotAddress::Shared{"ann_armor"}, "armor", slot}; }
+SlotAddress armor_slot(std::optional<int> slot = {}) {
+  return {SlotAddress::Shared{"ann_armor"}, "armor", slot};
+}
 
 void wear(TestPlayer player, const std::vector<std::string>& pieces) {
   for (const std::string& piece : pieces) {

@@ -45,7 +45,8 @@ TEST(ItemBrowser, GivesOntoAMatchingStackOrIntoTheFirstGapAndTheTrashDestroys) {
   EXPECT_EQ(ann.inventory().stack("main", 0).to_string(), "default:dirt");
   EXPECT_TRUE(ann.inventory().stack("main", 1).empty());
 
-  for (const int slot : {0, 4}) ann.move(own_slot("main", slot), {SlotAddress::Shared{"creative_trash"}, "main", 0});
+  for (const int slot : {0, 4})
+    ann.move(own_slot("main", slot), {SlotAddress::Shared{"creative_trash"}, "main", 0});
   EXPECT_TRUE(ann.inventory().is_empty("main"));
   EXPECT_TRUE(world.engine().shared_inventories.find("creative_trash")->is_empty("main"));
 }

@@ -24,7 +24,8 @@ TEST(Paginor, SwitchesPagesAndFallsBackOnTheHomePage) {
 
   EXPECT_EQ(trail, "in out ");
   EXPECT_EQ(paginor.contexts.at("ann").page, "paginor:inventory");
-  EXPECT_THAT(world.seen.warnings, ElementsAre("[paginor] Couldn't find \"test:missing\" so switching to homepage"));
+  EXPECT_THAT(world.seen.warnings,
+              ElementsAre("[paginor] Couldn't find \"test:missing\" so switching to homepage"));
 }
 
 }  // namespace

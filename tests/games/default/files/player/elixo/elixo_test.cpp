@@ -32,7 +32,9 @@ TEST(Potions, AMoleGetsEachDropOnceAndNothingFromWhatItMayNotDig) {
   World world;
   auto ann = world.join("ann");
   world.fill({{1, 1, 0}, {1, 2, 0}}, "default:stone");
-  world.engine().protection.is_protected = [](NodePos pos, std::string_view name) { return pos.y == 2 && name == "ann"; };
+  world.engine().protection.is_protected = [](NodePos pos, std::string_view name) {
+    return pos.y == 2 && name == "ann";
+  };
   ann.look(-90, 0);
 
   drink(ann, "mole");

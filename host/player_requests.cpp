@@ -101,7 +101,7 @@ Json send_fields(Console& console, Arguments& arguments) {
   return deliver(console, arguments, &Client::send_fields, fields);
 }
 
-constexpr Command commands[] = {
+constexpr Command player_table[] = {
     {"join", "NAME [password=TEXT] [address=TEXT]", "join, and become the current player", join_game},
     {"as", "NAME", "switch to another player who has joined", act_as},
     {"leave", "", "leave the game", plain<&Client::leave>},
@@ -124,6 +124,6 @@ constexpr Command commands[] = {
 
 }  // namespace
 
-std::span<const Command> player_commands() { return commands; }
+std::span<const Command> player_requests() { return player_table; }
 
 }  // namespace loam
