@@ -16,19 +16,22 @@ constexpr std::pair<std::string_view, std::string_view> default_settings[] = {
     {"max_objects_per_block", "64"},   {"movement_gravity", "9.81"},
 };
 
+void require_between(const Settings& settings, std::string_view name, double low, double high) {
+  const auto number = settings.number(name);
+  if (number && *number >= low && *number <= high) return;
+  throw Error(cat("The setting \"", name, "\" must be a number from ", low, " to ", high));
+}
+
+/// Throws before anything of a new world has been stored.
 Settings load_settings(const EngineOptions& options) {
   Settings settings(options.world_directory / "loam.conf");
   for (const auto& [name, value] : default_settings) settings.set_default(name, value);
   for (const auto& [name, value] : options.settings) {
     if (const Outcome taken = settings.override_for_run(name, value); !taken) throw Error(taken.reason());
   }
+  require_between(settings, "dedicated_server_step", 0.001, 1);
+  require_between(settings, "active_block_range", 0, 16);
   return settings;
-}
-
-double bounded_setting(const Settings& settings, std::string_view name, double low, double high) {
-  const auto number = settings.number(name);
-  if (number && *number >= low && *number <= high) return *number;
-  throw Error(cat("The setting \"", name, "\" must be a number from ", low, " to ", high));
 }
 
 GeneratorKind chosen_generator(const Settings& settings) {
@@ -62,8 +65,8 @@ Engine::Engine(const EngineOptions& options, Database& database, Presentation& p
       presentation_(presentation),
       multiplayer_(options.multiplayer),
       platform_(options.platform),
-      step_length_(bounded_setting(settings, "dedicated_server_step", 0.001, 1)),
-      active_block_range_(static_cast<int>(bounded_setting(settings, "active_block_range", 0, 16))) {
+      step_length_(*settings.number("dedicated_server_step")),
+      active_block_range_(static_cast<int>(*settings.number("active_block_range"))) {
   settings.override_for_run("mg_name", to_string(record.generator()));
   if (options.wall_time) clock.set_wall_time(*options.wall_time);
   if (multiplayer_) accounts.set_owner(settings.get("name").value_or(""));

@@ -21,7 +21,8 @@ TEST(Accounts, TheFirstPasswordIsHashedKeptAndChecked) {
   EXPECT_EQ(try_join(world, {"ann", "open sesame"}), "");
   EXPECT_THAT(try_join(world, {"bob", "mine now"}), HasSubstr("has no password"));
   EXPECT_THAT(*read_file(world.directory() / "auth.txt"), Not(HasSubstr("sesame")));
-  EXPECT_EQ(fs::status(world.directory() / "auth.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(world.directory() / "auth.txt").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(Accounts, ADamagedFileAdmitsOnlyItsWholeAccountsAndIsLeftAlone) {
@@ -47,7 +48,8 @@ TEST(Accounts, BadLoginsAreRefusedAndOpenNoAccount) {
       return name == "eve" ? std::optional<std::string>("not you") : std::nullopt;
     });
   }));
-  const Login logins[] = {{""}, {"a b"}, {"../a"}, {"a:b"}, {std::string(21, 'a')}, {"bob", "", "1|2"}, {"eve"}};
+  const Login logins[] = {{""},   {"a b"}, {"../a"}, {"a:b"}, {std::string(21, 'a')}, {"bob", "", "1|2"},
+                          {"eve"}};
   for (const Login& login : logins) {
     EXPECT_NE(try_join(world, login), "") << login.name;
     EXPECT_FALSE(world.engine().accounts.find(login.name));

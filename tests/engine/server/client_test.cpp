@@ -10,8 +10,11 @@ PointedThing top_of(NodePos pos) { return PointedThing::at_node(pos, pos.above()
 void add_tools(Builtin& builtin) {
   builtin.register_node("test:rock", {.groups = {{"cracky", 1}}});
   builtin.register_node("test:clay", {.groups = {{"crumbly", 1}}});
-  builtin.register_tool("test:pick", {.tool_capabilities = ToolCapabilities{.groupcaps = {{"cracky", {0.5}, 10, 0}}}});
-  builtin.override_item("", [](ItemDef& hand) { hand.tool_capabilities = ToolCapabilities{.groupcaps = {{"crumbly", {1.0}, 0, 0}}}; });
+  builtin.register_tool("test:pick",
+                        {.tool_capabilities = ToolCapabilities{.groupcaps = {{"cracky", {0.5}, 10, 0}}}});
+  builtin.override_item("", [](ItemDef& hand) {
+    hand.tool_capabilities = ToolCapabilities{.groupcaps = {{"crumbly", {1.0}, 0, 0}}};
+  });
 }
 
 struct Dummy : Entity {
@@ -25,7 +28,8 @@ struct Dummy : Entity {
 
 TEST(Client, OnlyWhatCanBePointedAtWithinReachIsATarget) {
   World world(playground([](Builtin& builtin) {
-    builtin.register_node("test:water", {.pointable = false, .liquid = {LiquidType::source, "test:water", "test:water"}});
+    builtin.register_node("test:water",
+                          {.pointable = false, .liquid = {LiquidType::source, "test:water", "test:water"}});
     builtin.register_craftitem("test:cup", {.liquids_pointable = true});
   }));
   const auto ann = world.join("ann");

@@ -8,8 +8,8 @@ namespace {
 /// Runs an engine without a game on a database of its own.
 struct BareWorld {
   Engine open(std::uint64_t seed, std::vector<std::pair<std::string, std::string>> settings) {
-    return Engine({.world_directory = scratch.directory(), .seed = seed, .settings = std::move(settings)}, *database,
-                  scratch.seen, [](LogLevel, std::string_view) {});
+    return Engine({.world_directory = scratch.directory(), .seed = seed, .settings = std::move(settings)},
+                  *database, scratch.seen, [](LogLevel, std::string_view) {});
   }
 
   World scratch{{.with_modules = false}};
@@ -37,7 +37,8 @@ TEST(Engine, SeedAndGeneratorAreFixedWhenTheWorldIsCreated) {
 
 TEST(Engine, AFailingHandlerStopsTheServerAtItsLastSave) {
   World world(playground([](Builtin& builtin) {
-    builtin.register_craftitem("test:bomb", {.on_use = [](const Use&) -> NewWielded { throw Error("boom"); }});
+    builtin.register_craftitem("test:bomb",
+                               {.on_use = [](const Use&) -> NewWielded { throw Error("boom"); }});
   }));
   const auto ann = world.join("ann");
   ann.hold("test:bomb");
@@ -91,6 +92,17 @@ TEST(Engine, PlayersSpawnBesideWhatStandsAtTheSpawnOrAtTheStaticPoint) {
   ASSERT_TRUE(ann.client().respawn());
   EXPECT_EQ(ann.pos(), (Vec3{900, 5, 0}));
   EXPECT_TRUE(world.map().is_active(BlockPos::of({900, 5, 0})));
+}
+
+TEST(Engine, ANewPlayerStandsOnGeneratedGround) {
+  for (const char* generator : {"v6", "v7"}) {
+    World world({.settings = {{"active_block_range", "1"}}, .generator = generator});
+    const auto ann = world.join("ann");
+    const Vec3 spawn = ann.pos();
+    world.wait(0.5);
+    EXPECT_LT(distance(ann.pos(), spawn), 1) << generator;
+    EXPECT_FALSE(world.map().def_at(round_to_node(ann.eye_pos())).walkable) << generator;
+  }
 }
 
 TEST(Engine, EachPlayerHasTheirOwnBarsBeforeTheGameHearsOfTheJoin) {

@@ -1,5 +1,4 @@
 #include "engine/server/form_layout.h"
-
 #include "tests/engine/server/playground.h"
 
 namespace loam {
@@ -9,9 +8,11 @@ constexpr NodePos sign{1, 1, 0};
 
 TEST(Form, NoTextBreaksOutOfItsElement) {
   const std::string nasty = "a];exit_button[0,0;1,1;x;y]\\${owner},\n\\";
-  const std::string layout = Form().size(9, 8.75).label({1, 2}, nasty).metadata_field("text", "", "text").layout();
+  const std::string layout =
+      Form().size(9, 8.75).label({1, 2}, nasty).metadata_field("text", "", "text").layout();
 
-  const auto elements = parse_form_layout(fill_form_layout(layout, [&](std::string_view) { return nasty; }) + "p1[cut");
+  const auto elements =
+      parse_form_layout(fill_form_layout(layout, [&](std::string_view) { return nasty; }) + "p1[cut");
 
   ASSERT_THAT(elements, SizeIs(3));
   EXPECT_EQ(elements[0], (FormElement{"size", {"9,8.75"}}));
@@ -41,7 +42,8 @@ TEST(Form, OnlyAnOpenFormIsAnsweredAndAnExitButtonClosesIt) {
 
 TEST(Form, TheOpenInventoryFollowsThePlayersForm) {
   World world(playground([](Builtin& builtin) {
-    builtin.register_on_player_receive_fields([](const FormAnswer& answer) { answer.player.set_inventory_form("size[2,2]"); });
+    builtin.register_on_player_receive_fields(
+        [](const FormAnswer& answer) { answer.player.set_inventory_form("size[2,2]"); });
   }));
   const auto ann = world.join("ann");
   ann.set_inventory_form("size[1,1]");
@@ -56,10 +58,11 @@ TEST(Form, TheOpenInventoryFollowsThePlayersForm) {
 TEST(Form, ANodesFormShowsItsMetadataAndAnswersOnlyWithinReach) {
   int answers = 0;
   World world(playground([&](Builtin& builtin) {
-    builtin.register_node("test:sign", {.on_receive_fields = [&, &map = builtin.engine.map](const NodeFormAnswer& answer) {
-      ++answers;
-      map.meta(answer.pos).set("text", answer.fields.get("text"));
-    }});
+    builtin.register_node("test:sign",
+                          {.on_receive_fields = [&, &map = builtin.engine.map](const NodeFormAnswer& answer) {
+                            ++answers;
+                            map.meta(answer.pos).set("text", answer.fields.get("text"));
+                          }});
   }));
   const auto ann = world.join("ann");
   world.set(sign, "test:sign");

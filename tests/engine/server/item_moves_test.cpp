@@ -5,7 +5,9 @@ namespace {
 
 constexpr NodePos box{1, 1, 0};
 
-SlotAddress shared_slot(std::string name, std::optional<int> slot = {}) { return {SlotAddress::Shared{std::move(name)}, "main", slot}; }
+SlotAddress shared_slot(std::string name, std::optional<int> slot = {}) {
+  return {SlotAddress::Shared{std::move(name)}, "main", slot};
+}
 
 class ItemMoves : public testing::Test {
  protected:
@@ -24,8 +26,9 @@ class ItemMoves : public testing::Test {
 
 TEST_F(ItemMoves, AListIsFilledFromItsLikeStacksAsFarAsTheRulesAllow) {
   std::vector<std::string> puts;
-  set_rules({.allow_put = [](const Transfer& put) { return put.slot == 0 ? 3 : 1000; },
-             .on_put = [&](const Transfer& put) { puts.push_back(cat(put.slot, ' ', put.stack.to_string())); }});
+  set_rules(
+      {.allow_put = [](const Transfer& put) { return put.slot == 0 ? 3 : 1000; },
+       .on_put = [&](const Transfer& put) { puts.push_back(cat(put.slot, ' ', put.stack.to_string())); }});
   world.inventory(box).set_stack("main", 1, world.stack("test:apple 60"));
   ann.hold("test:apple 10");
 
@@ -80,8 +83,16 @@ TEST_F(ItemMoves, SlotsThatAreNotThePlayersToUseAreRefused) {
   ann.inventory().set_size("hunger", 1);
   ann.hold("test:apple");
 
-  const SlotAddress targets[] = {own_slot("hand", 0), own_slot("hunger"), own_slot("craftpreview", 0), own_slot("main", 99),
-      own_slot("main", -1), own_slot("none"), hand, shared_slot("bob_armor"), shared_slot("none"), {NodePos{9, 1, 0}, "main"}};
+  const SlotAddress targets[] = {own_slot("hand", 0),
+                                 own_slot("hunger"),
+                                 own_slot("craftpreview", 0),
+                                 own_slot("main", 99),
+                                 own_slot("main", -1),
+                                 own_slot("none"),
+                                 hand,
+                                 shared_slot("bob_armor"),
+                                 shared_slot("none"),
+                                 {NodePos{9, 1, 0}, "main"}};
   for (const SlotAddress& target : targets) EXPECT_FALSE(ann.client().move(hand, target)) << target.list;
   EXPECT_FALSE(ann.client().move(hand, first, 0));
   ann.move(hand, shared_slot("ann_armor"));
@@ -89,7 +100,9 @@ TEST_F(ItemMoves, SlotsThatAreNotThePlayersToUseAreRefused) {
 
 class Crafting : public ItemMoves {
  protected:
-  Crafting() { world.engine().recipes.add_shapeless({"test:block 4", {"test:apple"}, {{"test:apple", "test:pear"}}}); }
+  Crafting() {
+    world.engine().recipes.add_shapeless({"test:block 4", {"test:apple"}, {{"test:apple", "test:pear"}}});
+  }
 
   std::string previewed() { return ann.inventory().stack("craftpreview", 0).to_string(); }
 

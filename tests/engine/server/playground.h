@@ -13,10 +13,13 @@ inline WorldOptions playground(std::function<void(Builtin&)> more = {}) {
             Builtin& builtin = game.builtin;
             builtin.register_craftitem("test:apple", {});
             builtin.register_craftitem("test:pear", {});
-            builtin.register_node("test:block", {.groups = {{"dig_immediate", 3}},
-                                                 .sounds = NodeSounds{.dug = NodeSound{"crack"}, .place = NodeSound{"thud"}}});
+            builtin.register_node(
+                "test:block", {.groups = {{"dig_immediate", 3}},
+                               .sounds = NodeSounds{.dug = NodeSound{"crack"}, .place = NodeSound{"thud"}}});
             builtin.register_node("test:box", {.groups = {{"dig_immediate", 3}},
-                                               .on_construct = [&map = builtin.engine.map](NodePos pos) { map.inventory(pos).set_size("main", 2); }});
+                                               .on_construct = [&map = builtin.engine.map](NodePos pos) {
+                                                 map.inventory(pos).set_size("main", 2);
+                                               }});
             if (more) more(builtin);
           }};
 }

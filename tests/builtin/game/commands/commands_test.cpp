@@ -21,15 +21,17 @@ class Commands : public testing::Test {
 };
 
 TEST_F(Commands, TheDispatcherAnswersTheCallerAlone) {
-  expect_replies(ann, {
-      {"/", "-!- Empty command"},
-      {"/ me", "-!- Empty command"},
-      {"/fly high", "-!- Invalid command: fly"},
-      {"/grant   ann", "Invalid parameters (see /help grant)"},
-      {"/time 6:30", "You don't have permission to run this command (missing privilege: settime)."},
-      {"/clearinv admin", "You don't have permission to run this command (missing privilege: server)"},
-      {"/help kick", "/kick <name> [<reason>]: Kick a player (needs kick)"},
-  });
+  expect_replies(
+      ann,
+      {
+          {"/", "-!- Empty command"},
+          {"/ me", "-!- Empty command"},
+          {"/fly high", "-!- Invalid command: fly"},
+          {"/grant   ann", "Invalid parameters (see /help grant)"},
+          {"/time 6:30", "You don't have permission to run this command (missing privilege: settime)."},
+          {"/clearinv admin", "You don't have permission to run this command (missing privilege: server)"},
+          {"/help kick", "/kick <name> [<reason>]: Kick a player (needs kick)"},
+      });
   EXPECT_THAT(admin.chat(), IsEmpty());
 }
 
@@ -40,14 +42,29 @@ TEST_F(Commands, HelpListsThemAllAndEachAsksForItsPrivileges) {
   for (const auto& [name, command] : world.engine().chat_commands.all()) {
     if (!contains(ann.say("/" + name), "(missing privileges: ")) open_to_all.push_back(name);
   }
-  EXPECT_EQ(join(open_to_all, " "), "admin clearinv days grant grantme help last-login mods privs pulverize revoke spawn time");
+  EXPECT_EQ(join(open_to_all, " "),
+            "admin clearinv days grant grantme help last-login mods privs pulverize revoke spawn time");
   EXPECT_THAT(ann.say("/spawnentity"), HasSubstr("(missing privileges: give, interact)"));
 }
 
 TEST_F(Commands, NoParameterBreaksAnyOfThem) {
   const std::string digits(400, '9');
-  const std::string params[] = {"", ":", "-n", "nan", "1e999", digits, digits + ":1", "ann " + digits, "1,2,inf", "here 1e300",
-      "(1e30,0,0) (0,0,0)", "(", ")", "test:apple 99999999999", "__builtin:item 1e300,0,0", "\"\\"};
+  const std::string params[] = {"",
+                                ":",
+                                "-n",
+                                "nan",
+                                "1e999",
+                                digits,
+                                digits + ":1",
+                                "ann " + digits,
+                                "1,2,inf",
+                                "here 1e300",
+                                "(1e30,0,0) (0,0,0)",
+                                "(",
+                                ")",
+                                "test:apple 99999999999",
+                                "__builtin:item 1e300,0,0",
+                                "\"\\"};
   for (const auto& [name, command] : world.engine().chat_commands.all()) {
     if (name == "shutdown" || name == "kick" || name == "setpassword") continue;
     for (const std::string& param : params) admin.say(cat('/', name, ' ', param));
@@ -57,18 +74,18 @@ TEST_F(Commands, NoParameterBreaksAnyOfThem) {
 
 TEST_F(Commands, PrivilegesAreGrantedAndRevokedWithinTheCallersPowers) {
   expect_replies(admin, {
-      {"/grant bob give", "Player bob does not exist."},
-      {"/grant ann give, fly", "Unknown privilege: fly\n"},
-      {"/grant ann basic_privs", "Privileges of ann: basic_privs interact shout"},
-  });
+                            {"/grant bob give", "Player bob does not exist."},
+                            {"/grant ann give, fly", "Unknown privilege: fly\n"},
+                            {"/grant ann basic_privs", "Privileges of ann: basic_privs interact shout"},
+                        });
   EXPECT_THAT(ann.chat(), ElementsAre("admin granted you privileges: basic_privs"));
   expect_replies(ann, {
-      {"/revoke ann shout", "Privileges of ann: basic_privs interact"},
-      {"/grantme shout", "Privileges of ann: basic_privs interact shout"},
-      {"/grantme shout,give", "Your privileges are insufficient."},
-      {"/grantme all", "Your privileges are insufficient."},
-      {"/revoke admin all", "Your privileges are insufficient."},
-  });
+                          {"/revoke ann shout", "Privileges of ann: basic_privs interact"},
+                          {"/grantme shout", "Privileges of ann: basic_privs interact shout"},
+                          {"/grantme shout,give", "Your privileges are insufficient."},
+                          {"/grantme all", "Your privileges are insufficient."},
+                          {"/revoke admin all", "Your privileges are insufficient."},
+                      });
   admin.say("/grant ann all");
   EXPECT_EQ(world.engine().accounts.privileges("ann"), world.engine().accounts.registered_privileges());
   EXPECT_EQ(admin.say("/revoke ann all"), "Privileges of ann: ");
@@ -93,31 +110,31 @@ TEST_F(Commands, OnlyTheDataOfAPlayerWhoHasLeftIsRemoved) {
   EXPECT_FALSE(succeeds("remove_player", "bob"));
   ann.leave();
   expect_replies(admin, {
-      {"/last-login ann", "Last login time was 2025-01-01T00:00:00Z"},
-      {"/last-login bob", "Last login time is unknown"},
-      {"/remove_player ann", "Player \"ann\" removed."},
-  });
+                            {"/last-login ann", "Last login time was 2025-01-01T00:00:00Z"},
+                            {"/last-login bob", "Last login time is unknown"},
+                            {"/remove_player ann", "Player \"ann\" removed."},
+                        });
   EXPECT_EQ(world.join_with_kit("ann").count("test:apple"), 0);
 }
 
 TEST_F(Commands, SettingsAndTimeAreReadAndSet) {
   expect_replies(admin, {
-      {"/set motd", "motd = <not set>"},
-      {"/set motd hi", "Failed. Use '/set -n <name> <value>' to create a new setting."},
-      {"/set -n motd hi there", "motd = hi there"},
-      {"/set motd use -n other value", "motd = use -n other value"},
-      {"/set other", "other = <not set>"},
-      {"/set", "Invalid parameters (see /help set)."},
-      {"/time", "Current time is 8:00"},
-      {"/time 24:00", "Invalid hour (must be between 0 and 23 inclusive)."},
-      {"/time 1:60", "Invalid minute (must be between 0 and 59 inclusive)."},
-      {"/time noon", "Invalid time."},
-      {"/time -6000", "Time of day changed."},
-      {"/time", "Current time is 18:00"},
-      {"/time 6:07", "Time of day changed."},
-      {"/time", "Current time is 6:07"},
-      {"/days", "Current day is 1"},
-  });
+                            {"/set motd", "motd = <not set>"},
+                            {"/set motd hi", "Failed. Use '/set -n <name> <value>' to create a new setting."},
+                            {"/set -n motd hi there", "motd = hi there"},
+                            {"/set motd use -n other value", "motd = use -n other value"},
+                            {"/set other", "other = <not set>"},
+                            {"/set", "Invalid parameters (see /help set)."},
+                            {"/time", "Current time is 8:00"},
+                            {"/time 24:00", "Invalid hour (must be between 0 and 23 inclusive)."},
+                            {"/time 1:60", "Invalid minute (must be between 0 and 59 inclusive)."},
+                            {"/time noon", "Invalid time."},
+                            {"/time -6000", "Time of day changed."},
+                            {"/time", "Current time is 18:00"},
+                            {"/time 6:07", "Time of day changed."},
+                            {"/time", "Current time is 6:07"},
+                            {"/days", "Current day is 1"},
+                        });
   EXPECT_FALSE(succeeds("set", "-n a=b c"));
   EXPECT_FALSE(succeeds("set", "mg_name v6"));
 }
@@ -138,16 +155,17 @@ TEST_F(Commands, AShutdownWaitsAndCanBeCalledOff) {
 
 TEST_F(Commands, TeleportsStayOnTheMapAndBringTheLandAlong) {
   world.set({1, 1, 0}, "test:block");
-  expect_replies(admin, {
-      {"/teleport 0,31001,0", "Cannot teleport out of map bounds!"},
-      {"/teleport ann 0,31001,0", "Cannot teleport out of map bounds!"},
-      {"/teleport bob", "Invalid parameters (\"bob\") or player not found (see /help teleport)"},
-      {"/teleport ann", "Teleporting to ann at (-1,0.5,0)"},
-      {"/teleport ann 500, 2.5 -7", "Teleporting ann to (500,2.5,-7)"},
-      {"/teleport admin ann", "Teleporting admin to ann at (501,2.5,-7)"},
-      {"/spawn", "The spawn point is not set!"},
-      {"/setspawn", "Setting spawn point to (501, 3, -7)"},
-  });
+  expect_replies(
+      admin, {
+                 {"/teleport 0,31001,0", "Cannot teleport out of map bounds!"},
+                 {"/teleport ann 0,31001,0", "Cannot teleport out of map bounds!"},
+                 {"/teleport bob", "Invalid parameters (\"bob\") or player not found (see /help teleport)"},
+                 {"/teleport ann", "Teleporting to ann at (-1,0.5,0)"},
+                 {"/teleport ann 500, 2.5 -7", "Teleporting ann to (500,2.5,-7)"},
+                 {"/teleport admin ann", "Teleporting admin to ann at (501,2.5,-7)"},
+                 {"/spawn", "The spawn point is not set!"},
+                 {"/setspawn", "Setting spawn point to (501, 3, -7)"},
+             });
   world.engine().accounts.set_privileges("ann", {"teleport"});
   EXPECT_THAT(ann.say("/teleport admin 0,0,0"), HasSubstr("missing bring privilege"));
 
@@ -159,16 +177,17 @@ TEST_F(Commands, TeleportsStayOnTheMapAndBringTheLandAlong) {
 
 TEST_F(Commands, GivingAndSpawningSayWhatCameOfThem) {
   ann.inventory().set_size("main", 1);
-  expect_replies(admin, {
-      {"/giveme test:plum", "Cannot give an unknown item"},
-      {"/give bob test:apple", "bob is not a known player"},
-      {"/giveme test:apple 2", "\"test:apple 2\" added to inventory."},
-      {"/give ann test:apple 100", "\"test:apple 100\" partially added to ann's inventory."},
-      {"/give ann test:apple", "\"test:apple\" could not be added to ann's inventory."},
-      {"/pulverize", "An item was pulverized."},
-      {"/pulverize", "Unable to pulverize, no item in hand."},
-      {"/spawnentity test:ghost", "\"test:ghost\" could not be spawned."},
-  });
+  expect_replies(admin,
+                 {
+                     {"/giveme test:plum", "Cannot give an unknown item"},
+                     {"/give bob test:apple", "bob is not a known player"},
+                     {"/giveme test:apple 2", "\"test:apple 2\" added to inventory."},
+                     {"/give ann test:apple 100", "\"test:apple 100\" partially added to ann's inventory."},
+                     {"/give ann test:apple", "\"test:apple\" could not be added to ann's inventory."},
+                     {"/pulverize", "An item was pulverized."},
+                     {"/pulverize", "Unable to pulverize, no item in hand."},
+                     {"/spawnentity test:ghost", "\"test:ghost\" could not be spawned."},
+                 });
   EXPECT_FALSE(succeeds("give", "ann test:apple"));
   EXPECT_EQ(ann.count("test:apple"), 64);
   admin.say("/clearinv ann");
@@ -183,11 +202,11 @@ TEST_F(Commands, GivingAndSpawningSayWhatCameOfThem) {
 
 TEST_F(Commands, PlayersAreMessagedKilledKickedAndKeptOut) {
   expect_replies(admin, {
-      {"/msg ann", "Invalid usage, see /help msg."},
-      {"/msg ann hi there", "Message sent."},
-      {"/kill ann", "ann has been killed."},
-      {"/kill ann", "ann is already dead."},
-  });
+                            {"/msg ann", "Invalid usage, see /help msg."},
+                            {"/msg ann hi there", "Message sent."},
+                            {"/kill ann", "ann has been killed."},
+                            {"/kill ann", "ann is already dead."},
+                        });
   EXPECT_THAT(ann.chat(), ElementsAre("PM from admin: hi there"));
   EXPECT_EQ(admin.say("/kick ann too loud"), "Kicked ann");
   ASSERT_TRUE(world.engine().join({"ann", "", "10.0.0.7"}));
@@ -197,18 +216,22 @@ TEST_F(Commands, PlayersAreMessagedKilledKickedAndKeptOut) {
 
   world.restart();
   EXPECT_THAT(refusal(world.engine().join({"alias", "", "10.0.0.7"})), HasSubstr("banned"));
-  expect_replies(world.join("admin"), {{"/unban ann", "Unbanned ann"}, {"/unban ann", "Failed to unban player/IP."}});
+  expect_replies(world.join("admin"),
+                 {{"/unban ann", "Unbanned ann"}, {"/unban ann", "Failed to unban player/IP."}});
   EXPECT_TRUE(world.engine().join({"ann", "", "10.0.0.7"}));
 }
 
 TEST_F(Commands, AreasAreEmergedRelitAndDeleted) {
   world.set({200, 0, 0}, "test:block");
   expect_replies(admin, {
-      {"/fixlight (0,0,0)", "Incorrect area format. Expected: (x1,y1,z1) (x2,y2,z2)"},
-      {"/fixlight here 2", "Successfully reset light in the area ranging from (-2,-1.5,-2) to (2,2.5,2)"},
-      {"/deleteblocks (200,0,0) (200.04,0,0)", "Successfully cleared area ranging from (200,0,0) to (200,0,0)"},
-      {"/emergeblocks (1008,0,0) (1024,0,0)", "Started emerge of area ranging from (1008,0,0) to (1024,0,0)"},
-  });
+                            {"/fixlight (0,0,0)", "Incorrect area format. Expected: (x1,y1,z1) (x2,y2,z2)"},
+                            {"/fixlight here 2",
+                             "Successfully reset light in the area ranging from (-2,-1.5,-2) to (2,2.5,2)"},
+                            {"/deleteblocks (200,0,0) (200.04,0,0)",
+                             "Successfully cleared area ranging from (200,0,0) to (200,0,0)"},
+                            {"/emergeblocks (1008,0,0) (1024,0,0)",
+                             "Started emerge of area ranging from (1008,0,0) to (1024,0,0)"},
+                        });
   EXPECT_EQ(world.node_name({200, 0, 0}), "air");
   world.wait(2.5);
   EXPECT_THAT(admin.chat().back(), StartsWith("Finished emerging 2 blocks in "));
