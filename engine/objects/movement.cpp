@@ -17,9 +17,9 @@ Vec3 clamped(Vec3 v, double limit) {
 }  // namespace
 
 Slide move_object(Object& object, Vec3 acceleration, double dtime) {
-  const Vec3 before = clamped(object.velocity, top_speed);
-  const Vec3 after = clamped(before + acceleration * dtime, top_speed);
-  const Vec3 offset = (before + after) * (dtime / 2);
+  // Moving by the new velocity, and not by the mean, is what lets a thing that bobs in water come to rest.
+  const Vec3 velocity = clamped(object.velocity + acceleration * dtime, top_speed);
+  const Vec3 offset = velocity * dtime;
   const ObjectProperties& properties = *object.properties;
   Scene& scene = *object.scene;
 
@@ -27,7 +27,7 @@ Slide move_object(Object& object, Vec3 acceleration, double dtime) {
       properties.physical
           ? scene.collider.move({object.pos, properties.collision_box, properties.step_height}, offset)
           : Slide{object.pos + offset};
-  object.velocity = slide.remainder_of(after);
+  object.velocity = slide.remainder_of(velocity);
   if (slide.pos != object.pos) scene.table.place(object, clamped(slide.pos, map_limit));
   return slide;
 }

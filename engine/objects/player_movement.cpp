@@ -147,7 +147,9 @@ void move_player(Object& player, double gravity, double dtime) {
 
   const double start_height = player.pos.y;
   const double upward = player.velocity.y;
-  const Slide slide = move_object(player, {0, -pull, 0}, dtime);
+  // Half of the pull comes before the move and half after, so that a jump is as high at any step length.
+  const Slide slide = move_object(player, {0, -pull / 2, 0}, dtime);
+  if (!slide.stopped_y) player.velocity.y -= pull / 2 * dtime;
   state.on_ground = slide.stopped_y && upward - pull * dtime / 2 < 0;
   if (state.on_ground)
     land(player, (upward * upward / 2 + pull * (start_height - player.pos.y)) / standard_gravity);

@@ -16,7 +16,9 @@
 #include "games/default/files/bluestone/lumicors_solarpanel/lumicors_solarpanel.h"
 #include "games/default/files/bluestone/lumicors_walllever/lumicors_walllever.h"
 #include "games/default/files/bluestone/lumicors_wires/lumicors_wires.h"
+#include "games/default/files/boats/boats.h"
 #include "games/default/files/bucket/bucket.h"
+#include "games/default/files/carts/carts.h"
 #include "games/default/files/cleaner/cleaner.h"
 #include "games/default/files/creative/creative.h"
 #include "games/default/files/default/default.h"
@@ -83,6 +85,9 @@ void Game::load_modules() {
   auto& mvps = load<Mvps>("lumicors_mvps", lumicor);
   load<Pistons>("lumicors_pistons", lumicor, mvps);
   load<CircuitAliases>("lumicors_alias");
+
+  load<Boats>("boats", creative, player_api);
+  load<Carts>("carts", creative, lumicor, player_api);
 }
 
 void* Game::find(std::type_index type) const {

@@ -1,0 +1,30 @@
+#include "games/default/files/carts/rolling_sound.h"
+
+namespace loam {
+namespace {
+
+/// The old sound goes on a little under the new one, so that no gap is heard.
+constexpr double overlap_seconds = 0.2;
+
+}  // namespace
+
+void RollingSound::step(ObjectRef cart, double top_speed, double dtime) {
+  seconds_left_ -= dtime;
+  if (seconds_left_ > 0) return;
+  seconds_left_ = restart_interval;
+
+  Effects& effects = builtin_.engine.effects;
+  if (const auto old = std::exchange(playing_, {})) {
+    builtin_.after(overlap_seconds, [&effects, old = *old] { effects.stop_sound(old); });
+  }
+  if (const double speed = cart.velocity().length(); speed > 0) {
+    playing_ = effects.play_sound("carts_cart_moving",
+                                  {.gain = speed / top_speed / 2, .loop = true, .object_id = cart.id()});
+  }
+}
+
+void RollingSound::stop() {
+  if (const auto old = std::exchange(playing_, {})) builtin_.engine.effects.stop_sound(*old);
+}
+
+}  // namespace loam
