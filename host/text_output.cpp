@@ -21,6 +21,9 @@ std::string prompt_text(Player player) {
 class TextOutput : public Output {
  public:
   explicit TextOutput(const Surroundings& surroundings) : surroundings_(surroundings) {}
+  ~TextOutput() override {
+    if (is_prompting_) surroundings_.out << std::endl;
+  }
 
   void answer(Engine& engine, const Answer& answer) override {
     show_events(engine);
