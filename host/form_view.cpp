@@ -29,6 +29,10 @@ class FormView {
 
   std::string describe(const FormElement& element) const {
     if (element.type == "label") return std::string(element.argument(1));
+    if (element.type == "table") {
+      const std::string_view color_and_text = element.argument(3);
+      return std::string(color_and_text.substr(color_and_text.find(',') + 1));
+    }
     if (element.type == "item_image")
       return element.argument(2).empty() ? "" : cat("picture of ", element.argument(2));
     if (element.type == "list") return describe_slots(element);

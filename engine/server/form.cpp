@@ -63,6 +63,13 @@ Form& Form::label(Vec2 pos, std::string_view text) {
   return add("label", {pos_text(pos), escape_form_text(text)});
 }
 
+Form& Form::colored_cell(const Rect& rect, std::string_view field, std::string_view color,
+                         std::string_view text) {
+  include("tablecolumns[color;text]tableoptions[background=#00000000;highlight=#00000000;border=false]");
+  return add("table", {rect_text(rect), escape_form_text(field),
+                       cat(escape_form_text(color), ',', escape_form_text(text))});
+}
+
 Form& Form::tooltip(std::string_view field, std::string_view text) {
   return add("tooltip", {escape_form_text(field), escape_form_text(text)});
 }

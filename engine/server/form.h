@@ -60,6 +60,8 @@ class Form {
   Form& image(const Rect& rect, std::string_view image);
   Form& item_image(const Rect& rect, std::string_view item);
   Form& label(Vec2 pos, std::string_view text);
+  /// A table of one cell, without background, highlight or border.
+  Form& colored_cell(const Rect& rect, std::string_view field, std::string_view color, std::string_view text);
   Form& tooltip(std::string_view field, std::string_view text);
 
   Form& button(const Rect& rect, std::string_view field, std::string_view label);

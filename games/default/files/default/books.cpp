@@ -73,18 +73,12 @@ Form editor_form(const Fields& book) {
       .exit_button({2.5, 7.5, 3, 1}, "save", "Save");
 }
 
-/// One yellow cell without a frame.
-std::string title_cell(std::string_view title) {
-  return cat("tablecolumns[color;text]tableoptions[background=#00000000;highlight=#00000000;border=false]",
-             "table[0.4,0;7,0.5;title;#FFFF00,", escape_form_text(title), "]");
-}
-
 Form reader_form(const Fields& book) {
   const Bookmark bookmark = bookmark_of(book);
   return Form()
       .size(8, 8)
       .label({0.5, 0.5}, cat("by ", book.get("owner")))
-      .include(title_cell(book.get("title")))
+      .colored_cell({0.4, 0, 7, 0.5}, "title", "#FFFF00", book.get("title"))
       .textarea({0.5, 1.5, 7.5, 7}, "", "", open_page(book))
       .button({2.4, 7.6, 0.8, 0.8}, "book_prev", "<")
       .label({3.2, 7.7}, cat("Page ", bookmark.page, " of ", bookmark.page_max))
