@@ -20,7 +20,11 @@ void map_step_on_grassy_land(benchmark::State& state) {
   lay(-reach, -4, "default:stone");
   world.join("ann");
   world.wait(20);
-  for (auto _ : state) world.map().step(world.engine().step_length());
+  const double dtime = world.engine().step_length();
+  for (auto _ : state) {
+    world.engine().clock.advance(dtime);
+    world.map().step(dtime);
+  }
 }
 BENCHMARK(map_step_on_grassy_land)->Unit(benchmark::kMicrosecond);
 
