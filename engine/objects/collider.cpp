@@ -121,7 +121,16 @@ Slide Collider::move_a_little(Body body, Vec3 offset) {
   const bool got_further =
       level_distance_squared(stepped.pos, plain.pos) > tolerance * tolerance &&
       level_distance_squared(stepped.pos, body.pos) > level_distance_squared(plain.pos, body.pos);
-  return got_further ? stepped : plain;
+  return got_further && !would_stand_on_barrier(body, stepped.pos) ? stepped : plain;
+}
+
+bool Collider::would_stand_on_barrier(const Body& body, Vec3 pos) const {
+  if (!body.barriers) return false;
+  const Aabb box = body.box.moved(pos);
+  const double sole = box.min.y - tolerance;
+  return land_.holds_any({round_to_node({box.min.x + tolerance, sole, box.min.z + tolerance}),
+                          round_to_node({box.max.x - tolerance, sole, box.max.z - tolerance})},
+                         *body.barriers);
 }
 
 Slide Collider::slide(const Body& body, Vec3 offset) const {

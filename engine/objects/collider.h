@@ -11,6 +11,7 @@ struct Body {
   /// Relative to `pos`.
   Aabb box;
   double step_height = 0;
+  const NodeSet* barriers = nullptr;
 };
 
 /// Where a move ended, and on which axes it was cut short.
@@ -37,6 +38,7 @@ class Collider {
   Slide move_a_little(Body body, Vec3 offset);
   Slide slide(const Body& body, Vec3 offset) const;
   Slide step_up(const Body& body, Vec3 offset);
+  bool would_stand_on_barrier(const Body& body, Vec3 pos) const;
   Vec3 way_out(const Aabb& box);
   bool hits_obstacle(const Aabb& box) const;
 

@@ -17,6 +17,7 @@ class NodeBoxes {
   /// Replaces `boxes` by all that reach into the region, and perhaps a few more.
   void gather(const Aabb& region, std::vector<Aabb>& boxes);
   bool is_solid_cube(NodePos pos) const { return types_.traits(map_.get(pos).id).solid_cube; }
+  bool holds_any(const Box& box, const NodeSet& nodes) const { return !map_.find_in(box, nodes).empty(); }
 
  private:
   void study_types();

@@ -8,6 +8,8 @@
 
 namespace loam {
 
+class NodeSet;
+
 enum class Visual { sprite, upright_sprite, cube, mesh, item };
 
 struct ObjectProperties {
@@ -22,6 +24,8 @@ struct ObjectProperties {
   bool pointable = true;
   /// How high it steps without jumping.
   double step_height = 0;
+  /// The nodes that it does not step onto, however low they are.
+  const NodeSet* barriers = nullptr;
   double eye_height = 1.625;
 
   Visual visual = Visual::sprite;

@@ -29,6 +29,7 @@ class Ground {
   std::optional<NodePos> step(NodePos from, NodePos direction) const {
     const NodePos ahead = from + direction;
     if (is_open(ahead)) return drop_from(ahead, limits_.max_drop);
+    if (limits_.barriers && limits_.barriers->contains(map_.get(ahead))) return std::nullopt;
     for (int up = 1; up <= limits_.max_jump && is_open(from.above(up)); ++up) {
       if (is_open(ahead.above(up))) return drop_from(ahead.above(up), 0);
     }

@@ -12,6 +12,8 @@ struct PathLimits {
   int search_distance = 16;
   int max_jump = 1;
   int max_drop = 3;
+  /// The nodes that the walker does not climb onto.
+  const NodeSet* barriers = nullptr;
 };
 
 /// The cells that a walker stands in on a shortest way over the ground, both ends included.

@@ -77,7 +77,7 @@ void Mob::on_step(double dtime) {
 
   timer += dtime;
   if (state != MobState::attack) {
-    if (timer < pass_interval) return;
+    if (timer < pass_interval - time_tolerance) return;
     timer = 0;
   }
   if (timer > longest_attack_clock) timer = 1;

@@ -9,7 +9,8 @@ MobNodeSets node_sets(const ItemTypes& types) {
           .water_or_lava = types.node_set({"group:water", "group:lava"}),
           .igniter = types.node_set({"group:igniter"}),
           .land = types.node_set(
-              {"group:soil", "group:stone", "group:sand", "default:ice", "default:snowblock"})};
+              {"group:soil", "group:stone", "group:sand", "default:ice", "default:snowblock"}),
+.fences = types.node_set({"group:fence"})};
 }
 
 const NodeSet* hazards_of(const MobDef& def, const MobNodeSets& nodes) {
@@ -17,10 +18,11 @@ const NodeSet* hazards_of(const MobDef& def, const MobNodeSets& nodes) {
   return def.lava_damage > 0 ? &nodes.lava : nullptr;
 }
 
-ObjectProperties properties_of(const MobDef& def) {
+ObjectProperties properties_of(const MobDef& def, const MobNodeSets& nodes) {
   return {.hp_max = round_half_up(std::ceil(def.hp_max)),
           .physical = true,
           .collision_box = def.collisionbox,
+.barriers = &nodes.fences,
           .visual = def.visual,
           .makes_footstep_sound = def.makes_footstep_sound};
 }
@@ -58,7 +60,7 @@ void Mobs::register_mob(std::string_view name, MobDef def) {
   for (const NodeReplacement& entry : def.replace_what)
     type.replaceable.push_back(&types.node_set(entry.what));
 
-  builtin.register_entity<Mob>(name, properties_of(def), builtin, *this, type);
+  builtin.register_entity<Mob>(name, properties_of(def, nodes), builtin, *this, type);
   spawning_mobs.insert(type.name);
 }
 

@@ -73,6 +73,8 @@ struct MobNodeSets {
   const NodeSet &water, &lava, &water_or_lava, &igniter;
   /// What a mob in trouble swims toward.
   const NodeSet& land;
+  /// No higher than a step, yet they pen a mob in.
+  const NodeSet& fences;
 };
 
 class Mobs : Services {

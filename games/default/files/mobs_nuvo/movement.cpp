@@ -108,7 +108,8 @@ Vec3 MobMovement::point_ahead() const {
 
 bool MobMovement::is_at_cliff() const {
   if (mob.def.fear_height == 0) return false;
-  const Vec3 top = point_ahead();
+  // A hair above the soles, which lie exactly between two nodes.
+  const Vec3 top = point_ahead().raised(0.001);
   const Vec3 bottom = top.raised(-mob.def.fear_height);
   if (!line_of_sight(mob.map, top, bottom)) return false;
 
