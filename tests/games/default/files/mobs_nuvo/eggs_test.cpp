@@ -1,0 +1,72 @@
+#include "tests/games/default/files/mobs_nuvo/pasture.h"
+
+namespace loam {
+namespace {
+
+void throw_at_floor(Pasture& world) {
+  world.ann.look(0, 20);
+  world.ann.click();
+}
+
+TEST(MobEggs, APlacedEggGivesAPetUnlessItHoldsAMonsterOrTheLandIsProtected) {
+  Pasture world;
+  world.ann.place("mobs_animal:sheep_black", {2, 1, 0});
+  world.ann.place("mobs_monster:zombie", {2, 1, 2});
+  EXPECT_TRUE(world.ann.wielded_item().empty());
+  world.protect_everything();
+  world.ann.place("mobs_monster:zombie", {2, 1, 2});
+
+  const ObjectRef sheep = world.entities("mobs_animal:sheep_white").at(0);
+  EXPECT_EQ(sheep.pos(), (Vec3{2, 2, 0}));
+  EXPECT_TRUE(mob(sheep).tamed && mob(sheep).is_owned_by(world.ann));
+  ASSERT_THAT(world.entities("mobs_monster:zombie"), SizeIs(1));
+  EXPECT_EQ(mob(world.entities("mobs_monster:zombie")[0]).owner, "");
+  EXPECT_EQ(world.ann.count("mobs_monster:zombie"), 1);
+}
+
+TEST(MobEggs, OnlyASpawnEggInCreativeSinglePlayerIsFree) {
+  for (bool multiplayer : {false, true}) {
+    Pasture world({}, {.multiplayer = multiplayer, .settings = {{"creative_mode", "true"}}});
+    world.ann.place("mobs_animal:cow", {2, 1, 0});
+    EXPECT_EQ(world.ann.wielded_item().empty(), multiplayer);
+    world.ann.place("mobs_animal:cow_set", {2, 1, 0});
+    EXPECT_TRUE(world.ann.wielded_item().empty());
+  }
+}
+
+TEST(MobEggs, ACapturedMobComesBackFromItsThrownEggEvenIfItWasWild) {
+  Pasture world;
+  const ObjectRef cow = world.put("mobs_animal:cow", {2, 1, 0}, R"(return {health = 3, nametag = "Daisy"})");
+  EXPECT_FALSE(world.mobs().capture_mob(mob(cow), world.ann, {.hand_chance = 100}).accepted);
+  EXPECT_THAT(world.ann.chat(), Contains("Not tamed!"));
+  EXPECT_TRUE(world.mobs().capture_mob(mob(cow), world.ann, {.force = true}).stack.empty());
+  EXPECT_TRUE(world.mobs().capture_mob(mob(cow), world.ann, {.hand_chance = 100, .force = true}).accepted);
+  EXPECT_FALSE(cow);
+
+  throw_at_floor(world);
+  world.wait(0.5);
+
+  const ObjectRef same = world.entities("mobs_animal:cow").at(0);
+  EXPECT_EQ(same.properties().nametag, "Daisy");
+  EXPECT_EQ(health(same), 3);
+  EXPECT_EQ(mob(same).owner, "ann");
+  EXPECT_TRUE(world.ann.wielded_item().empty());
+}
+
+TEST(MobEggs, ATamedEggThatCannotHatchDropsWithItsMob) {
+  for (bool thrower_leaves : {false, true}) {
+    Pasture world({}, {.multiplayer = true});
+    world.join("bob").set_pos({-9, 0.5, 0});
+    world.mobs().force_capture(mob(world.put("mobs_animal:cow", {2, 1, 0}, R"(return {nametag = "Daisy"})")), world.ann);
+
+    throw_at_floor(world);
+    thrower_leaves ? world.ann.leave() : world.protect_everything();
+    ASSERT_TRUE(world.wait_until([&] { return world.dropped("mobs_animal:cow_set") == 1; }, 1));
+
+    EXPECT_THAT(world.entities("__builtin:item")[0].entity()->snapshot(), HasSubstr("Daisy"));
+    EXPECT_THAT(world.entities("mobs_animal:cow"), IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace loam
