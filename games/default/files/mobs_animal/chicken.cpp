@@ -22,7 +22,7 @@ bool lay_eggs(Mob& chicken, double dtime) {
 }
 
 void break_egg(const Mobs& mobs, Random& random, const Impact& impact) {
-  impact.hit.punch(fleshy_punch(impact.thrower, 1, impact.dir));
+  impact.strike(1);
   const Vec3 pos = impact.pos.raised(1);
   if (!random.one_in(hatching_chance) || mobs.node_ok(pos).walkable) return;
   if (Mob* chick = mobs.add_mob(pos, "mobs_animal:chicken")) chick->breeding.be_born(impact.thrower.name());

@@ -66,7 +66,7 @@ NewWielded Mobs::throw_spawn_egg(const Use& use) {
   const ItemStack egg = use.stack.with_count(1);
   const bool irreplaceable = is_tamed_egg(egg) && !is_free_for(use.user);
   return throw_egg(use, cat(mob_name(egg), tamed_suffix), [this, egg, irreplaceable](const Impact& impact) {
-    impact.hit.punch(fleshy_punch(impact.thrower, 1, impact.dir));
+    impact.strike(1);
     if (!hatch(egg, impact.pos, impact.thrower) && irreplaceable) builtin.spawn_item(impact.pos, egg);
   });
 }

@@ -64,6 +64,7 @@ void Mob::on_step(double dtime) {
   if (node_timer_ > foot_node_interval) {
     node_timer_ = 0;
     environment.read_foot_node(pos);
+    movement.brake_at_cliff();
     mob_expire(pos, foot_node_interval);
   }
   movement.falling(pos);

@@ -94,6 +94,6 @@ class Mob final : public Entity, Services {
 };
 
 /// A punch at full strength.
-Punch fleshy_punch(ObjectRef puncher, int damage, std::optional<Vec3> dir = {});
+Punch fleshy_punch(ObjectRef puncher, int damage);
 
 }  // namespace loam

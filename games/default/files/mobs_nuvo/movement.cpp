@@ -101,15 +101,23 @@ void MobMovement::land(double height) {
   if (drop > harmless_drop) mob.vitals.hurt(std::floor(drop - harmless_drop), {DamageCause::Type::fall});
 }
 
-Vec3 MobMovement::point_ahead() const {
+Vec3 MobMovement::point_ahead(Vec3 direction) const {
   const Aabb body = mob.looks.body();
-  return mob.object.pos().raised(body.min.y) + heading() * (body.max.x + 0.5);
+  return mob.object.pos().raised(body.min.y) + direction * (body.max.x + 0.5);
 }
 
-bool MobMovement::is_at_cliff() const {
+bool MobMovement::is_at_cliff() const { return is_cliff_toward(heading()); }
+
+void MobMovement::brake_at_cliff() const {
+  const Vec3 velocity = mob.object.velocity();
+  const bool walks = velocity.y == 0 && velocity != Vec3{} && pause_timer <= 0 && !mob.def.fly;
+  if (walks && is_cliff_toward(velocity.normalized())) mob.object.set_velocity({});
+}
+
+bool MobMovement::is_cliff_toward(Vec3 direction) const {
   if (mob.def.fear_height == 0) return false;
   // A hair above the soles, which lie exactly between two nodes.
-  const Vec3 top = point_ahead().raised(0.001);
+  const Vec3 top = point_ahead(direction).raised(0.001);
   const Vec3 bottom = top.raised(-mob.def.fear_height);
   if (!line_of_sight(mob.map, top, bottom)) return false;
 
@@ -131,7 +139,7 @@ bool MobMovement::do_jump() {
   if (mob.state != MobState::stand && speed > 0.5 && mob.object.velocity().y != 0) return false;
   if (!mob.mobs.node_ok(mob.object.pos().raised(mob.looks.body().min.y - 0.2)).walkable) return false;
 
-  const NodeDef& front = mob.mobs.node_ok(point_ahead().raised(0.3));
+  const NodeDef& front = mob.mobs.node_ok(point_ahead(heading()).raised(0.3));
   if (front.name == "default:snow" || (def.walk_chance != 0 && !front.walkable)) return false;
 
   if (contains(front.name, "fence") || contains(front.name, "gate")) {

@@ -29,6 +29,8 @@ class MobMovement : MobPart {
 
   void falling(Vec3 pos);
   bool is_at_cliff() const;
+  /// For the time between passes, in which a fast mob covers more ground than it has looked at.
+  void brake_at_cliff() const;
   /// Gives whether it jumped or met a wall.
   bool do_jump();
 
@@ -50,7 +52,8 @@ class MobMovement : MobPart {
  private:
   double yaw_toward(Vec3 point) const;
   /// Half a node in front of the body, at the height of the feet.
-  Vec3 point_ahead() const;
+  Vec3 point_ahead(Vec3 direction) const;
+  bool is_cliff_toward(Vec3 direction) const;
   void land(double height);
   void leap() const;
 

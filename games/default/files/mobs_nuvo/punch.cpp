@@ -10,9 +10,8 @@ constexpr double knockback_lift = 2;
 
 }  // namespace
 
-Punch fleshy_punch(ObjectRef puncher, int damage, std::optional<Vec3> dir) {
-  return {puncher, 1.0, ToolCapabilities{.full_punch_interval = 1, .damage_groups = {{"fleshy", damage}}},
-          dir};
+Punch fleshy_punch(ObjectRef puncher, int damage) {
+  return {puncher, 1.0, ToolCapabilities{.full_punch_interval = 1, .damage_groups = {{"fleshy", damage}}}};
 }
 
 void MobVitals::take_punch(const Punch& punch) {

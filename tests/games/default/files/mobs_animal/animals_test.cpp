@@ -129,15 +129,17 @@ TEST(Chicken, SomeThrownEggsHatchForTheThrowerOrForNobody) {
   for (bool thrower_leaves : {false, true}) {
     Pasture world({}, {.multiplayer = true});
     world.join("bob").set_pos({-9, 0.5, 0});
-    world.ann.hold("mobs:chicken_egg 64");
-    world.ann.look(0, 20);
-    for (int i = 0; i < 64; ++i) world.ann.click();
-    EXPECT_TRUE(world.ann.wielded_item().empty());
-    if (thrower_leaves) world.ann.leave();
+    for (int thrown = 0; thrown < 100 && world.entities("mobs_animal:chicken").empty(); ++thrown) {
+      if (!world.ann) world.ann = world.join("ann");
+      world.ann.hold("mobs:chicken_egg");
+      world.ann.look(0, 20);
+      world.ann.click();
+      EXPECT_TRUE(world.ann.wielded_item().empty());
+      if (thrower_leaves) world.ann.leave();
+      world.wait(0.5);
+    }
 
-    ASSERT_TRUE(world.wait_until([&] { return !world.entities("mobs_animal:chicken").empty(); }, 1));
-
-    const Mob& chick = mob(world.entities("mobs_animal:chicken")[0]);
+    const Mob& chick = mob(world.entities("mobs_animal:chicken").at(0));
     EXPECT_TRUE(chick.breeding.child && chick.tamed);
     EXPECT_EQ(chick.owner, thrower_leaves ? "" : "ann");
   }

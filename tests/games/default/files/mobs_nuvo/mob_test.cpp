@@ -27,7 +27,7 @@ TEST(Mob, ATamedNamedAnimalOutlastsARestartAsItWas) {
 }
 
 TEST(Mob, OnlyWildOnesGoWhenTheirLandIsLeftAndThePeriodicSaveTouchesNone) {
-  Pasture world({{"test:elder", {.lifetimer = 20000}}});
+  Pasture world({{"test:elder", {.type = MobKind::animal, .lifetimer = 20000}}});
   world.enclose({{-4, 1, -4}, {4, 1, 4}}, "default:stone", 3);
   const ObjectRef wild = world.put("mobs_animal:cow", {2, 1, 2}), angry = world.put("mobs_animal:pig", {2, 1, 2});
   world.put_pet("mobs_animal:kitten", {2, 1, 2});
