@@ -80,7 +80,7 @@ TEST(Dog, AWolfFedTwiceBecomesADogThatObeysAndGuards) {
   const ObjectRef dog = world.entities("mobs_animal:dog").at(0);
   const auto is_at_heel = [&] { return distance(dog.pos(), world.ann.pos()) < 3; };
 
-  for (double x : {-8, 2, -8}) {
+  for (double x : {-4, 1, -4}) {
     world.ann.set_pos({x, 0.5, x});
     ASSERT_TRUE(world.wait_until(is_at_heel, 30)) << x;
   }

@@ -80,7 +80,7 @@ TEST(MobMovement, EvenFastAnimalsStayOnAPlateau) {
 }
 
 TEST(MobMovement, SwimsAcrossDeepWaterAndClimbsAshoreUnlessItSinks) {
-  Pasture world({{"test:stone", {.floats = false}}});
+  Pasture world({{"test:stone", {.jump = false, .floats = false}}});
   world.fill({{2, 1, 2}, {15, 6, 15}}, "default:stone");
   world.fill({{6, 1, 6}, {11, 6, 11}}, "default:water_source");
   const ObjectRef sinker = world.put("test:stone", {8, 5, 8});

@@ -51,6 +51,8 @@ TEST(MobSpawning, OnGeneratedLandAnimalsAppearByDayAndMonstersByNight) {
     return std::ranges::any_of(world.engine().objects.all(), [&](ObjectRef object) {
       const Mob* found = object.entity<Mob>();
       const bool in_the_open = world.map().light(round_to_node(object.pos()), 0.5) == light_sun;
+      // One in a cave would take the only place that its type has.
+      if (!in_the_open) object.remove();
       return found && found->type == kind && in_the_open && !contains(object.entity_name(), "small_spider");
     });
   };
