@@ -4,13 +4,13 @@ namespace loam {
 namespace {
 
 MobNodeSets node_sets(const ItemTypes& types) {
-  return {.water = types.node_set({"group:water"}),
-          .lava = types.node_set({"group:lava"}),
-          .water_or_lava = types.node_set({"group:water", "group:lava"}),
-          .igniter = types.node_set({"group:igniter"}),
-          .land = types.node_set(
-              {"group:soil", "group:stone", "group:sand", "default:ice", "default:snowblock"}),
-.fences = types.node_set({"group:fence"})};
+  return {
+      .water = types.node_set({"group:water"}),
+      .lava = types.node_set({"group:lava"}),
+      .water_or_lava = types.node_set({"group:water", "group:lava"}),
+      .igniter = types.node_set({"group:igniter"}),
+      .land = types.node_set({"group:soil", "group:stone", "group:sand", "default:ice", "default:snowblock"}),
+      .fences = types.node_set({"group:fence"})};
 }
 
 const NodeSet* hazards_of(const MobDef& def, const MobNodeSets& nodes) {
@@ -22,7 +22,7 @@ ObjectProperties properties_of(const MobDef& def, const MobNodeSets& nodes) {
   return {.hp_max = round_half_up(std::ceil(def.hp_max)),
           .physical = true,
           .collision_box = def.collisionbox,
-.barriers = &nodes.fences,
+          .barriers = &nodes.fences,
           .visual = def.visual,
           .makes_footstep_sound = def.makes_footstep_sound};
 }

@@ -74,7 +74,7 @@ void MobPath::search(Vec3 pos, Vec3 target) {
                    {.search_distance = search_distance,
                     .max_jump = static_cast<int>(mob.movement.stepheight),
                     .max_drop = def.fear_height == 0 ? fearless_drop : def.fear_height,
-.barriers = &mob.mobs.nodes.fences});
+                    .barriers = &mob.mobs.nodes.fences});
   mob.targets.turn_on(mob.targets.target);
 
   following_ = way_.has_value();

@@ -25,7 +25,8 @@ TEST(Grazing, CowsAndSheepEatTheGrassAtTheirFeetAndRecoverByIt) {
   for (const auto* name : {"mobs_animal:cow", "mobs_animal:sheep_white"}) {
     Pasture world;
     world.set({5, 0, 5}, "default:dirt_with_grass");
-    const ObjectRef animal = world.put(name, {5, 1, 5}, R"(return {order = "stand", gotten = true, food = 7})");
+    const ObjectRef animal =
+        world.put(name, {5, 1, 5}, R"(return {order = "stand", gotten = true, food = 7})");
 
     ASSERT_TRUE(world.wait_until([&] { return !mob(animal).gotten; }, 120)) << name;
 
@@ -62,7 +63,8 @@ TEST(Sheep, OnlyItsOwnerDyesAndShearsIt) {
 
 TEST(Sheep, StaysWithTheDyeWhenItsSuccessorCannotBeAdded) {
   Pasture world;
-  world.mobs().register_mob(":mobs_animal:sheep_red", {.after_activate = [](Mob& sheep, auto...) { sheep.object.remove(); }});
+  world.mobs().register_mob(":mobs_animal:sheep_red",
+                            {.after_activate = [](Mob& sheep, auto...) { sheep.object.remove(); }});
   const ObjectRef sheep = world.put_pet("mobs_animal:sheep_white", {2, 1, 0});
 
   world.ann.hold("dye:red");

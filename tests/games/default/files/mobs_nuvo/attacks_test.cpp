@@ -6,7 +6,8 @@ namespace {
 constexpr auto monster = MobKind::monster;
 
 TEST(MobTargets, AMonsterChoosesTheNearestPlayerThatItCanSee) {
-  Pasture world({{"test:ghoul", {.type = monster, .view_range = 10, .attack_chance = 0}}}, {.multiplayer = true});
+  Pasture world({{"test:ghoul", {.type = monster, .view_range = 10, .attack_chance = 0}}},
+                {.multiplayer = true});
   const TestPlayer bob = world.join("bob");
   bob.set_pos({7, 0.5, 0});
   const auto choice = [&] {
@@ -25,9 +26,12 @@ TEST(MobTargets, AMonsterChoosesTheNearestPlayerThatItCanSee) {
 
 TEST(MobTargets, APunchRousesTheHerdAndTheHittersLoyalPets) {
   Pasture world({{"test:hound", {.owner = "ann", .owner_loyal = true}}});
-  const ObjectRef pig = world.put("mobs_animal:pig", {2, 1, 0}), near = world.put("mobs_animal:pig", {0, 1, 4});
-  const ObjectRef far = world.put("mobs_animal:pig", {0, 1, 8}), wolf = world.put("mobs_animal:wolf", {0, 1, 2});
-  const ObjectRef own = world.put_pet("mobs_animal:pig", {1, 1, 2}), hound = world.put("test:hound", {1, 1, 1});
+  const ObjectRef pig = world.put("mobs_animal:pig", {2, 1, 0}),
+                  near = world.put("mobs_animal:pig", {0, 1, 4});
+  const ObjectRef far = world.put("mobs_animal:pig", {0, 1, 8}),
+                  wolf = world.put("mobs_animal:wolf", {0, 1, 2});
+  const ObjectRef own = world.put_pet("mobs_animal:pig", {1, 1, 2}),
+                  hound = world.put("test:hound", {1, 1, 1});
 
   own.punch(fleshy_punch(world.ann, 1));
   EXPECT_FALSE(mob(near).targets.target);
@@ -41,7 +45,8 @@ TEST(MobTargets, APunchRousesTheHerdAndTheHittersLoyalPets) {
 
 TEST(MobTargets, ABlastSetsNoMobAgainstItself) {
   Pasture world;
-  const ObjectRef dog = world.put_pet("mobs_animal:dog", {9, 1, 0}), other = world.put_pet("mobs_animal:dog", {2, 1, 0});
+  const ObjectRef dog = world.put_pet("mobs_animal:dog", {9, 1, 0}),
+                  other = world.put_pet("mobs_animal:dog", {2, 1, 0});
   const double before = health(dog);
 
   mob(dog).on_blast(3);
@@ -70,12 +75,17 @@ TEST(MobAttacks, StrikesOnceASecondAndGivesUpOutOfRange) {
 }
 
 TEST(MobAttacks, AnArcherShootsFromAfarAndFightsUpClose) {
-  Pasture world({{"test:archer", {.damage = 3, .view_range = 12, .attack_type = AttackType::dogshoot, .arrow = "test:arrow", .shoot_interval = 0.5}}});
+  Pasture world({{"test:archer",
+                  {.damage = 3,
+                   .view_range = 12,
+                   .attack_type = AttackType::dogshoot,
+                   .arrow = "test:arrow",
+                   .shoot_interval = 0.5}}});
   world.builtin().register_entity(":test:arrow", {.make = [] {
-    auto arrow = std::make_unique<MobArrow>();
-    arrow->velocity = 6;
-    return arrow;
-  }});
+                                    auto arrow = std::make_unique<MobArrow>();
+                                    arrow->velocity = 6;
+                                    return arrow;
+                                  }});
   const ObjectRef archer = world.put("test:archer", {10, 1, 0});
   mob(archer).targets.do_attack(world.ann);
 
@@ -92,7 +102,8 @@ TEST(MobAttacks, AnArcherShootsFromAfarAndFightsUpClose) {
 }
 
 TEST(MobAttacks, AFuseGoesOutWhenTheTargetEscapesAndElseEndsInABlast) {
-  Pasture world({{"test:bomb", {.order = MobOrder::stand, .view_range = 10, .attack_type = AttackType::explode}}});
+  Pasture world(
+      {{"test:bomb", {.order = MobOrder::stand, .view_range = 10, .attack_type = AttackType::explode}}});
   const ObjectRef bomb = world.put("test:bomb", {1, 1, 0});
   mob(bomb).targets.do_attack(world.ann);
 
@@ -136,14 +147,16 @@ TEST(MobPath, AChaseInPlainSightNeedsNoSearch) {
   EXPECT_FALSE(world.wait_until([&] { return mob(hound).path.is_following(); }, 8));
 }
 
-const Pasture::Kinds mole = {{"test:mole", {.jump = false, .pathfinding = Pathfinding::dig_and_build, .view_range = 15}}};
+const Pasture::Kinds mole = {
+    {"test:mole", {.jump = false, .pathfinding = Pathfinding::dig_and_build, .view_range = 15}}};
 
 TEST(MobPath, ADiggerBreaksThroughWhatItMay) {
   struct Case {
     std::string wall, griefing;
     int dug;
   };
-  for (const Case& c : {Case{"default:dirt", "true", 2}, {"default:dirt", "false", 0}, {"default:obsidian", "true", 0}}) {
+  for (const Case& c :
+       {Case{"default:dirt", "true", 2}, {"default:dirt", "false", 0}, {"default:obsidian", "true", 0}}) {
     Pasture world(mole, {.settings = {{"mobs_griefing", c.griefing}}});
     world.enclose({{8, 1, 0}, {8, 1, 0}}, c.wall, 2);
     mob(world.put("test:mole", {8, 1, 0})).targets.do_attack(world.ann);

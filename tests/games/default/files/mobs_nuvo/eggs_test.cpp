@@ -57,7 +57,8 @@ TEST(MobEggs, ATamedEggThatCannotHatchDropsWithItsMob) {
   for (bool thrower_leaves : {false, true}) {
     Pasture world({}, {.multiplayer = true});
     world.join("bob").set_pos({-9, 0.5, 0});
-    world.mobs().force_capture(mob(world.put("mobs_animal:cow", {2, 1, 0}, R"(return {nametag = "Daisy"})")), world.ann);
+    world.mobs().force_capture(mob(world.put("mobs_animal:cow", {2, 1, 0}, R"(return {nametag = "Daisy"})")),
+                               world.ann);
 
     throw_at_floor(world);
     thrower_leaves ? world.ann.leave() : world.protect_everything();

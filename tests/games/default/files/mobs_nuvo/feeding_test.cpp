@@ -62,7 +62,8 @@ TEST(MobBreeding, TwoOfAKindHaveOneChildWhichGrowsUpSoonerWhenFed) {
 
 TEST(MobNaming, OnlyTheOwnerNamesAndPaysFromWhatIsHeldNow) {
   Pasture world;
-  const ObjectRef wild = world.put("mobs_animal:pig", {2, 1, 1}), pet = world.put_pet("mobs_animal:pig", {2, 1, 0});
+  const ObjectRef wild = world.put("mobs_animal:pig", {2, 1, 1}),
+                  pet = world.put_pet("mobs_animal:pig", {2, 1, 0});
   world.ann.hold("mobs:nametag 9");
   world.ann.rightclick(wild);
   EXPECT_FALSE(world.ann.client().open_form());

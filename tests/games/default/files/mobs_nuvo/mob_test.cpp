@@ -29,7 +29,8 @@ TEST(Mob, ATamedNamedAnimalOutlastsARestartAsItWas) {
 TEST(Mob, OnlyWildOnesGoWhenTheirLandIsLeftAndThePeriodicSaveTouchesNone) {
   Pasture world({{"test:elder", {.type = MobKind::animal, .lifetimer = 20000}}});
   world.enclose({{-4, 1, -4}, {4, 1, 4}}, "default:stone", 3);
-  const ObjectRef wild = world.put("mobs_animal:cow", {2, 1, 2}), angry = world.put("mobs_animal:pig", {2, 1, 2});
+  const ObjectRef wild = world.put("mobs_animal:cow", {2, 1, 2}),
+                  angry = world.put("mobs_animal:pig", {2, 1, 2});
   world.put_pet("mobs_animal:kitten", {2, 1, 2});
   world.put("mobs_animal:dog", {2, 1, 2});
   world.put("test:elder", {2, 1, 2});
@@ -52,8 +53,10 @@ TEST(Mob, OnlyWildOnesGoWhenTheirLandIsLeftAndThePeriodicSaveTouchesNone) {
 }
 
 TEST(Mob, WithoutFarRemovalItExpiresUnlessAPlayerIsNear) {
-  Pasture world({{"test:mayfly", {.order = MobOrder::stand, .lifetimer = 1}}}, {.settings = {{"remove_far_mobs", "false"}}});
-  const ObjectRef watched = world.put("test:mayfly", {10, 1, 0}), alone = world.put("test:mayfly", {-16, 1, 0});
+  Pasture world({{"test:mayfly", {.order = MobOrder::stand, .lifetimer = 1}}},
+                {.settings = {{"remove_far_mobs", "false"}}});
+  const ObjectRef watched = world.put("test:mayfly", {10, 1, 0}),
+                  alone = world.put("test:mayfly", {-16, 1, 0});
 
   world.wait(2);
 
@@ -64,11 +67,11 @@ TEST(Mob, WithoutFarRemovalItExpiresUnlessAPlayerIsNear) {
 TEST(Mob, ASavedTextThatMakesNoSenseGivesASoundMob) {
   Pasture world;
   world.enclose({{-9, 1, -9}, {9, 1, 9}}, "default:stone", 3);
-  for (const auto* saved : {
-           "nonsense", "return 7", "return {}",
-           R"(return {health = "much", state = 3, owner = {}, tamed = "yes", base_texture = 5, order = "fly"})",
-           R"(return {health = -4, timer = -1e300, walk_velocity = 1e300, stepheight = -1, hornytimer = 1e99})",
-           R"(return {health = 1e8, state = "attack", base_texture = {1, {}}, egg_timer = 1e999, food = -5})"}) {
+  for (const auto* saved :
+       {"nonsense", "return 7", "return {}",
+        R"(return {health = "much", state = 3, owner = {}, tamed = "yes", base_texture = 5, order = "fly"})",
+        R"(return {health = -4, timer = -1e300, walk_velocity = 1e300, stepheight = -1, hornytimer = 1e99})",
+        R"(return {health = 1e8, state = "attack", base_texture = {1, {}}, egg_timer = 1e999, food = -5})"}) {
     const ObjectRef chicken = world.put("mobs_animal:chicken", {0, 1, 0}, saved);
     ASSERT_TRUE(chicken) << saved;
     EXPECT_THAT(health(chicken), testing::AllOf(testing::Ge(3), testing::Le(6))) << saved;
@@ -91,7 +94,8 @@ TEST(Mob, DifficultyScalesHealthAndDamageAndPeaceBansOnlyMonsters) {
 }
 
 TEST(Mob, PlaysTheVariantsOfAClipAndLetsOneThatIsPlayingGoOn) {
-  Pasture world({{"test:dancer", {.animation = {20, {{"walk", {0, 9}}, {"walk1", {10, 19}}, {"walk2", {20, 29}, 5}}}}}});
+  Pasture world({{"test:dancer",
+                  {.animation = {20, {{"walk", {0, 9}}, {"walk1", {10, 19}}, {"walk2", {20, 29}, 5}}}}}});
   const ObjectRef dancer = world.put("test:dancer", {3, 1, 3});
   std::set<std::pair<std::string, double>> played;
 
@@ -104,7 +108,8 @@ TEST(Mob, PlaysTheVariantsOfAClipAndLetsOneThatIsPlayingGoOn) {
     EXPECT_EQ(dancer.animation().name, chosen.name);
   }
 
-  EXPECT_THAT(played, ElementsAre(testing::Pair("walk", 20), testing::Pair("walk1", 20), testing::Pair("walk2", 5)));
+  EXPECT_THAT(played,
+              ElementsAre(testing::Pair("walk", 20), testing::Pair("walk1", 20), testing::Pair("walk2", 5)));
 }
 
 }  // namespace

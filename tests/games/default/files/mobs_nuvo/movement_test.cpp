@@ -24,7 +24,8 @@ TEST(MobMovement, EveryCreatureWandersAndStaysOnItsFeet) {
 }
 
 TEST(MobMovement, ClimbsOutOfAPitOneNodeDeepByStepOrJumpButNotOutOfADeeperOne) {
-  for (const auto* name : {"mobs_animal:sheep_white", "mobs_animal:cow", "mobs_animal:wolf", "mobs_animal:bunny", "mobs_animal:kitten"}) {
+  for (const auto* name : {"mobs_animal:sheep_white", "mobs_animal:cow", "mobs_animal:wolf",
+                           "mobs_animal:bunny", "mobs_animal:kitten"}) {
     Pasture world;
     for (int depth : {1, 2}) {
       world.fill({{4, 1, 4}, {14, depth, 14}}, "default:stone");
@@ -100,7 +101,8 @@ TEST(MobMovement, AFallCostsWhatItExceedsFiveNodesByUnlessSwitchedOffOrEndedByWa
   world.enclose({{9, 1, 9}, {9, 1, 9}}, "default:stone", 8);
   world.fill({{9, 1, 9}, {9, 8, 9}}, "default:water_source");
   const ObjectRef far = world.put("test:frail", {5, 9, 0}), near = world.put("test:frail", {5, 6, 3});
-  const ObjectRef springy = world.put("test:springy", {5, 20, -3}), diver = world.put("test:frail", {9, 18, 9});
+  const ObjectRef springy = world.put("test:springy", {5, 20, -3}),
+                  diver = world.put("test:frail", {9, 18, 9});
 
   world.wait(8);
   diver.set_pos({10, 9, 9});

@@ -5,7 +5,8 @@
 
 namespace loam {
 
-/// A world in which nothing spawns by itself, with ann in the middle of the floor and the test's own mob types.
+/// A world in which nothing spawns by itself, with ann in the middle of the floor and the test's own mob
+/// types.
 class Pasture : public World {
  public:
   using Kinds = std::vector<std::pair<std::string, MobDef>>;

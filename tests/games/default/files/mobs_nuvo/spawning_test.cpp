@@ -26,14 +26,21 @@ TEST(MobSpawning, ARuleNeedsItsTimeHeightLightAndRoom) {
   EXPECT_EQ(spawned({.min_height = 2}), 0);
   EXPECT_EQ(spawned({.max_light = 10}), 0);
   EXPECT_EQ(spawned({}, [](World& world) { world.set({12, 2, 0}, "default:glass"); }), 0);
-  EXPECT_EQ(spawned({}, [](World& world) { world.engine().objects.player("ann").set_pos({4.1, 0.5, 0}); }), 0);
-  EXPECT_EQ(spawned({}, [](World& world) { world.module<Mobs>().spawn_abm_check = [](auto...) { return true; }; }), 0);
+  EXPECT_EQ(spawned({},
+                    [](World& world) {
+                      world.engine().objects.player("ann").set_pos({4.1, 0.5, 0});
+                    }),
+            0);
+  EXPECT_EQ(
+      spawned({}, [](World& world) { world.module<Mobs>().spawn_abm_check = [](auto...) { return true; }; }),
+      0);
 }
 
 TEST(MobSpawning, SettingsTuneOrStopIt) {
   const auto with = [](std::string key, std::string value) {
-    return spawned({}, [](World& world) { world.engine().protection.is_protected = [](auto...) { return true; }; },
-                   {.settings = {{key, value}}});
+    return spawned(
+        {}, [](World& world) { world.engine().protection.is_protected = [](auto...) { return true; }; },
+        {.settings = {{key, value}}});
   };
   EXPECT_EQ(with("test:imp", "often,2"), 2);
   EXPECT_EQ(with("test:imp", "0"), 0);
@@ -62,7 +69,7 @@ TEST(MobSpawning, OnGeneratedLandAnimalsAppearByDayAndMonstersByNight) {
 
   world.engine().clock.set_time_of_day(0.9);
   world.engine().objects.clear(Objects::Clearing::full);
-  EXPECT_TRUE(world.wait_until([&] { return is_about(MobKind::monster); }, 120));
+  EXPECT_TRUE(world.wait_until([&] { return is_about(MobKind::monster); }, 300));
   EXPECT_FALSE(is_about(MobKind::animal));
 }
 

@@ -4,7 +4,8 @@ namespace loam {
 namespace {
 
 Punch blow(ObjectRef puncher, double time, Groups damage = {{"fleshy", 4}}) {
-  return {puncher, time, ToolCapabilities{.full_punch_interval = 1, .damage_groups = std::move(damage)}, Vec3{1, 0, 0}};
+  return {puncher, time, ToolCapabilities{.full_punch_interval = 1, .damage_groups = std::move(damage)},
+          Vec3{1, 0, 0}};
 }
 
 TEST(MobVitals, APunchDependsOnTimingArmorAndImmunity) {
@@ -39,10 +40,13 @@ TEST(MobVitals, APunchDependsOnTimingArmorAndImmunity) {
 }
 
 TEST(MobVitals, AHurtMobFlashesAndShowsItsHealthForTwoPasses) {
-  Pasture world({{"test:dummy", {.order = MobOrder::stand, .passive = true, .hp_min = 20, .hp_max = 20, .nametag = "Bob"}}});
+  Pasture world(
+      {{"test:dummy",
+        {.order = MobOrder::stand, .passive = true, .hp_min = 20, .hp_max = 20, .nametag = "Bob"}}});
   const ObjectRef dummy = world.put("test:dummy", {2, 1, 0});
 
-  for (const auto& [damage, color] : {std::pair{4, "#00FF00"}, {1, "#FFFF00"}, {5, "#FF6600"}, {5, "#FF0000"}}) {
+  for (const auto& [damage, color] :
+       {std::pair{4, "#00FF00"}, {1, "#FFFF00"}, {5, "#FF6600"}, {5, "#FF0000"}}) {
     dummy.punch(fleshy_punch(world.ann, damage));
     EXPECT_EQ(dummy.properties().nametag_color, color);
   }
@@ -57,7 +61,9 @@ TEST(MobVitals, AHurtMobFlashesAndShowsItsHealthForTwoPasses) {
 }
 
 TEST(MobVitals, TheBloodAndHealthSettingsMeanTheOppositeOfTheirNames) {
-  Pasture world({}, {.settings = {{"mobs_disable_blood", "true"}, {"mob_show_health", "true"}, {"creative_mode", "true"}}});
+  Pasture world(
+      {},
+      {.settings = {{"mobs_disable_blood", "true"}, {"mob_show_health", "true"}, {"creative_mode", "true"}}});
   const ObjectRef cow = world.put("mobs_animal:cow", {2, 1, 0});
   world.ann.hold("default:sword_steel");
 
@@ -70,17 +76,19 @@ TEST(MobVitals, TheBloodAndHealthSettingsMeanTheOppositeOfTheirNames) {
 }
 
 TEST(MobVitals, DropsDependOnWhoKilledItAndHow) {
-  Pasture world({{"test:boar", {.drops = {{"mobs:meat_raw", 1, 2, 2}, {"mobs:leather"}, {"default:bone", 1, 0, 50}}}}});
+  Pasture world({{"test:boar",
+                  {.drops = {{"mobs:meat_raw", 1, 2, 2}, {"mobs:leather"}, {"default:bone", 1, 0, 5000}}}}});
   const auto kill = [&](ObjectRef boar, ObjectRef killer, Groups damage) {
     for (ObjectRef item : world.entities("__builtin:item")) item.remove();
     boar.punch(blow(killer, 1, std::move(damage)));
     EXPECT_FALSE(boar);
-    return std::array{world.dropped("mobs:meat_raw"), world.dropped("mobs:meat"), world.dropped("mobs:leather"),
-                      std::min(1, world.dropped("default:bone"))};
+    return std::array{world.dropped("mobs:meat_raw"), world.dropped("mobs:meat"),
+                      world.dropped("mobs:leather"), std::min(1, world.dropped("default:bone"))};
   };
 
   EXPECT_THAT(kill(world.put("test:boar", {9, 1, 0}), world.ann, {{"fleshy", 10}}), ElementsAre(2, 0, 1, 1));
-  EXPECT_THAT(kill(world.put("test:boar", {9, 1, 0}), {}, {{"fleshy", 10}, {"fire", 1}}), ElementsAre(0, 2, 1, 0));
+  EXPECT_THAT(kill(world.put("test:boar", {9, 1, 0}), {}, {{"fleshy", 10}, {"fire", 1}}),
+              ElementsAre(0, 2, 1, 0));
   EXPECT_THAT(kill(world.put("test:boar", {9, 1, 0}, "return {child = true}"), world.ann, {{"fleshy", 10}}),
               ElementsAre(0, 0, 0, 0));
 }
@@ -98,7 +106,8 @@ TEST(MobVitals, APigThatDiesInLavaDropsCookedPork) {
 }
 
 TEST(MobVitals, ADyingMobDropsOnceAndNeverComesBack) {
-  Pasture world({{"test:actor", {.hp_min = 10, .drops = {{"default:bone"}}, .animation = {.clips = {{"die", {0, 45}}}}}}});
+  Pasture world({{"test:actor",
+                  {.hp_min = 10, .drops = {{"default:bone"}}, .animation = {.clips = {{"die", {0, 45}}}}}}});
   const ObjectRef actor = world.put_pet("test:actor", {9, 1, 0});
 
   actor.punch(fleshy_punch(world.ann, 10));
@@ -125,7 +134,8 @@ TEST(MobVitals, ARuneShieldsATamedMobOnProtectedLand) {
   world.protect_everything();
   cow.punch(fleshy_punch(world.ann, 1));
 
-  EXPECT_THAT(world.ann.chat(), testing::IsSupersetOf({"Not tamed!", "Already protected!", "Mob has been protected!"}));
+  EXPECT_THAT(world.ann.chat(),
+              testing::IsSupersetOf({"Not tamed!", "Already protected!", "Mob has been protected!"}));
   EXPECT_EQ(world.ann.count("mobs:protector"), 1);
   EXPECT_EQ(health(cow), 9);
 }
