@@ -55,7 +55,7 @@ StoredEntity stored_form(ObjectRef entity, std::string saved) {
 }  // namespace
 
 Objects::Objects(const ItemTypes& types, Map& map, Database& database, const Settings& settings,
-                 const Clock& clock, Effects&, Log& log)
+                 const Clock& clock, Log& log)
     : clock_(clock),
       scene_(std::make_unique<Scene>(types, map, settings, log)),
       stored_entities_(std::make_unique<EntityStore>(database, log)),

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/effects.h"
 #include "engine/core/settings.h"
 #include "engine/map/map.h"
 #include "engine/objects/entity.h"
@@ -37,7 +36,7 @@ class PlayerListener {
 class Objects : public Saveable {
  public:
   Objects(const ItemTypes& types, Map& map, Database& database, const Settings& settings, const Clock& clock,
-          Effects& effects, Log& log);
+          Log& log);
   ~Objects() override;
 
   /// Modules register through the built-in layer, which applies the name rules.

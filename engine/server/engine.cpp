@@ -54,7 +54,7 @@ Engine::Engine(const EngineOptions& options, Database& database, Presentation& p
       recipes(types),
       mapgen(record.generator(), record.seed(), types),
       map(types, database, mapgen, *this, clock, random, log),
-      objects(types, map, database, settings, clock, effects, log),
+      objects(types, map, database, settings, clock, log),
       shared_inventories(types),
       storage(database),
       accounts(files, log),

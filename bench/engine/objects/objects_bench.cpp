@@ -11,7 +11,7 @@ constexpr double step_length = 0.05;
 /// Probes stand three nodes apart on a square of floor around the origin.
 void add_crowd(World& world, int count) {
   const int side = static_cast<int>(std::ceil(std::sqrt(count)));
-  const int reach = side * 3 / 2 + 1;
+  const int reach = side * 3 / 2 + 3;
   world.fill({{-reach, 0, -reach}, {reach, 0, reach}}, "test:floor");
   for (int i = 0; i < count; ++i) {
     add_probe(world, NodePos{(i % side - side / 2) * 3, 0, (i / side - side / 2) * 3}.centre().raised(0.5));
