@@ -42,7 +42,8 @@ void Recording::sound(SoundHandle handle, std::string_view name, const Sound& so
 }
 
 void Recording::stop_sound(SoundHandle handle) {
-  const auto played = std::find_if(sounds.rbegin(), sounds.rend(), [&](const PlayedSound& sound) { return sound.handle == handle; });
+  const auto played = std::find_if(sounds.rbegin(), sounds.rend(),
+                                   [&](const PlayedSound& sound) { return sound.handle == handle; });
   if (played != sounds.rend()) played->stopped = true;
 }
 

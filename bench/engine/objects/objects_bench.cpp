@@ -14,7 +14,8 @@ void add_crowd(World& world, int count) {
   const int reach = side * 3 / 2 + 3;
   world.fill({{-reach, 0, -reach}, {reach, 0, reach}}, "test:floor");
   for (int i = 0; i < count; ++i) {
-    add_probe(world, NodePos{(i % side - side / 2) * 3, 0, (i / side - side / 2) * 3}.centre().raised(0.5));
+    add_probe(world,
+              NodePos{(i % side - side / 2) * 3 + 2, 0, (i / side - side / 2) * 3 + 2}.centre().raised(0.5));
   }
 }
 
