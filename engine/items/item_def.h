@@ -57,9 +57,15 @@ enum class DrawType {
   mesh,
 };
 
+constexpr bool is_drawn_as_glass(DrawType type) {
+  return type == DrawType::glasslike || type == DrawType::glasslike_framed ||
+         type == DrawType::glasslike_framed_optional;
+}
+
 /// A whole cube, be it solid, glassy or leafy.
 constexpr bool is_drawn_as_block(DrawType type) {
-  return type == DrawType::normal || (type >= DrawType::glasslike && type <= DrawType::allfaces_optional);
+  return type == DrawType::normal || is_drawn_as_glass(type) || type == DrawType::allfaces ||
+         type == DrawType::allfaces_optional;
 }
 
 /// What a node's `param2` holds.
@@ -70,6 +76,7 @@ enum class ParamType2 {
   flowingliquid,
   leveled,
   meshoptions,
+  glasslikeliquidlevel,
   color,
   colorfacedir,
   colorwallmounted,

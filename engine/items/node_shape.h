@@ -7,6 +7,9 @@
 
 namespace loam {
 
+/// A piece of a node, measured in sixteenths from its centre.
+constexpr Aabb box_in_sixteenths(Vec3 min, Vec3 max) { return {min / 16, max / 16}; }
+
 /// Turned with the node's facing.
 struct FixedBoxes {
   std::vector<Aabb> boxes;

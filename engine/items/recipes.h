@@ -25,6 +25,11 @@ struct ShapedRecipe {
   std::vector<Replacement> replacements;
 };
 
+/// The rows of a recipe with one ingredient in the eight outer cells and another in the middle.
+inline std::vector<std::vector<std::string>> ring_of(const std::string& outer, const std::string& centre) {
+  return {{outer, outer, outer}, {outer, centre, outer}, {outer, outer, outer}};
+}
+
 struct ShapelessRecipe {
   std::string output;
   std::vector<std::string> inputs;

@@ -7,6 +7,7 @@
 #include "games/default/files/bluestone/lumicors_alias/lumicors_alias.h"
 #include "games/default/files/bluestone/lumicors_button/lumicors_button.h"
 #include "games/default/files/bluestone/lumicors_delayer/lumicors_delayer.h"
+#include "games/default/files/bluestone/lumicors_doors/lumicors_doors.h"
 #include "games/default/files/bluestone/lumicors_lightstone/lumicors_lightstone.h"
 #include "games/default/files/bluestone/lumicors_materials/lumicors_materials.h"
 #include "games/default/files/bluestone/lumicors_mvps/lumicors_mvps.h"
@@ -20,13 +21,17 @@
 #include "games/default/files/bucket/bucket.h"
 #include "games/default/files/carts/carts.h"
 #include "games/default/files/cleaner/cleaner.h"
+#include "games/default/files/colored/colored.h"
 #include "games/default/files/creative/creative.h"
 #include "games/default/files/default/default.h"
+#include "games/default/files/doors/doors.h"
 #include "games/default/files/drops/drops.h"
 #include "games/default/files/dye/dye.h"
 #include "games/default/files/fire/fire.h"
+#include "games/default/files/furniture/furniture.h"
 #include "games/default/files/hunger/hunger.h"
 #include "games/default/files/inventory/inventory.h"
+#include "games/default/files/itemframes/itemframes.h"
 #include "games/default/files/mobs_animal/mobs_animal.h"
 #include "games/default/files/mobs_monster/mobs_monster.h"
 #include "games/default/files/mobs_nuvo/mobs.h"
@@ -35,11 +40,18 @@
 #include "games/default/files/player/elixo/elixo.h"
 #include "games/default/files/player_api/player_api.h"
 #include "games/default/files/sethome/sethome.h"
+#include "games/default/files/signs/signs.h"
 #include "games/default/files/sponge/sponge.h"
 #include "games/default/files/tenvue/tenvue.h"
 #include "games/default/files/throwing/throwing.h"
 #include "games/default/files/tnt/tnt.h"
+#include "games/default/files/vessels/vessels.h"
+#include "games/default/files/wallet/wallet.h"
+#include "games/default/files/walls/walls.h"
 #include "games/default/files/watch/watch.h"
+#include "games/default/files/wool/wool.h"
+#include "games/default/files/workbench/workbench.h"
+#include "games/default/files/xpanes/xpanes.h"
 
 namespace loam {
 
@@ -65,12 +77,24 @@ void Game::load_modules() {
   load<Watch>("watch");
 
   load<Dye>("dye");
+  load<Wool>("wool");
+  load<Colored>("colored");
+  load<Vessels>("vessels", default_);
   auto& mobs = load<Mobs>("mobs");
   load<MobsAnimal>("mobs_animal", mobs);
   load<MobsMonster>("mobs_monster", mobs);
   load<Hunger>("hunger", mobs);
   auto& effectra = load<Effectra>("effectra");
   load<Elixo>("elixo", effectra);
+
+  auto& doors = load<Doors>("doors", default_, creative);
+  // Both kinds of wall have the same recipe, and the later one gets it.
+  load<Walls>("walls");
+  load<Wallet>("wallet");
+  load<Xpanes>("xpanes");
+  load<KeshFurniture>("furniture", player_api);
+  load<Itemframes>("itemframes");
+  load<Signs>("signs");
 
   load<Wires>("lumicors_wires", lumicor);
   load<CircuitMaterials>("lumicors_materials", lumicor);
@@ -84,10 +108,13 @@ void Game::load_modules() {
   load<NoteBlock>("lumicors_noteblock", lumicor);
   auto& mvps = load<Mvps>("lumicors_mvps", lumicor);
   load<Pistons>("lumicors_pistons", lumicor, mvps);
+  load<CircuitDoors>("lumicors_doors", doors);
   load<CircuitAliases>("lumicors_alias");
 
   load<Boats>("boats", creative, player_api);
   load<Carts>("carts", creative, lumicor, player_api);
+
+  load<Workbench>("workbench");
 }
 
 void* Game::find(std::type_index type) const {

@@ -11,6 +11,9 @@ struct DyeColor {
   std::string_view description;
 };
 
+/// The ingredient that stands for every dye of the colour.
+inline std::string any_dye(std::string_view color) { return cat("group:dye,color_", color); }
+
 class Dye : Services {
  public:
   explicit Dye(Builtin& builtin);
@@ -33,6 +36,10 @@ class Dye : Services {
       {"white", "White"},
       {"yellow", "Yellow"},
   }};
+
+  /// Colours of older worlds, and what they have become.
+  static constexpr std::pair<std::string_view, std::string_view> old_names[] = {
+      {"purple", "violet"}, {"light_blue", "blue"}, {"lime", "green"}, {"silver", "grey"}};
 };
 
 }  // namespace loam

@@ -5,7 +5,6 @@
 
 #include "builtin/game/services.h"
 #include "games/default/files/bluestone/lumicors/signals.h"
-#include "games/default/files/bluestone/lumicors/sixteenths.h"
 
 namespace loam {
 

@@ -1,7 +1,5 @@
 #include "games/default/files/bluestone/lumicors_wires/wire_shape.h"
 
-#include "games/default/files/bluestone/lumicors/sixteenths.h"
-
 namespace loam {
 namespace {
 

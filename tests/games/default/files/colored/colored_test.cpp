@@ -1,0 +1,19 @@
+#include "tests/world.h"
+
+namespace loam {
+namespace {
+
+TEST(Colours, OneDyeColoursGlassClayWoolAndPanes) {
+  World world;
+  auto ann = world.join("ann");
+
+  EXPECT_EQ(ann.craft({{"default:glass_lime", "dye:red"}}).to_string(), "default:glass_red");
+  EXPECT_EQ(ann.craft({{"wool:blue"}, {"dye:red"}}).to_string(), "wool:red");
+  EXPECT_EQ(ann.craft(ring_of("default:hardened_clay", "dye:dark_green")).to_string(),
+            "hardened_clay:dark_green 8");
+  EXPECT_EQ(ann.craft(ring_of("xpanes:pane_glass_lime_3", "dye:red")).to_string(), "xpanes:pane_red_flat 8");
+  EXPECT_TRUE(ann.craft(ring_of("xpanes:bar_flat", "dye:red")).empty());
+}
+
+}  // namespace
+}  // namespace loam

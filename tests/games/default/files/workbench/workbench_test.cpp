@@ -1,0 +1,106 @@
+#include "tests/world.h"
+
+namespace loam {
+namespace {
+
+constexpr NodePos bench{0, 1, 2};
+
+SlotAddress on_bench(std::string list, int slot = 0) { return {bench, std::move(list), slot}; }
+
+TestPlayer at_the_saw(World& world, std::string_view blocks) {
+  auto ann = world.join("ann");
+  ann.place("workbench:workbench", bench);
+  ann.hold(blocks);
+  ann.move(own_slot("main", 0), on_bench("craft"));
+  return ann;
+}
+
+std::vector<int> offers(World& world) {
+  std::vector<int> counts;
+  for (const ItemStack& offer : world.inventory(bench).list("forms")) counts.push_back(offer.count());
+  return counts;
+}
+
+TEST(Workbench, TheSawChargesWholeBlocksAndItsOffersFollowTheInput) {
+  World world;
+  auto ann = at_the_saw(world, "default:stone 10");
+  EXPECT_THAT(offers(world), ElementsAre(64, 40, 40, 40, 40, 20, 20, 20, 10, 10, 20, 10));
+
+  ann.move(on_bench("forms", 0), own_slot("main"), 57);
+  EXPECT_EQ(ann.count("stairs:micropanel_default_stone"), 57);
+  EXPECT_THAT(offers(world), ElementsAre(16, 8, 8, 8, 8, 4, 4, 4, 2, 2, 4, 2));
+
+  EXPECT_FALSE(ann.client().move(on_bench("forms", 1), on_bench("storage")));
+  EXPECT_FALSE(ann.client().move(on_bench("forms", 1), own_slot("main", 0)));
+  ann.move(on_bench("craft"), on_bench("storage"));
+  EXPECT_TRUE(world.inventory(bench).is_empty("forms"));
+}
+
+TEST(Workbench, ClosingOrDiggingDropsTheRealStacksOnly) {
+  for (const bool digs : {false, true}) {
+    World world;
+    auto ann = at_the_saw(world, "default:stone 10");
+    ann.rightclick(bench);
+
+    digs ? ann.dig(bench) : ann.close_form();
+
+    EXPECT_EQ(world.dropped("default:stone"), 10);
+    EXPECT_EQ(world.dropped("stairs:slab_default_stone"), 0);
+    EXPECT_TRUE(world.inventory(bench).is_empty("forms"));
+  }
+}
+
+TEST(Workbench, TheAnvilRepairsAWornToolAtTheHammersCost) {
+  World world;
+  auto ann = at_the_saw(world, "default:stone");
+  ann.hold("default:pick_steel");
+  EXPECT_FALSE(ann.client().move(own_slot("main", 0), on_bench("tool")));
+
+  ann.hold("default:pick_steel 1 1200");
+  ann.move(own_slot("main", 0), on_bench("tool"));
+  ann.hold("workbench:hammer");
+  ann.move(own_slot("main", 0), on_bench("hammer"));
+  world.wait(3);
+
+  EXPECT_EQ(world.inventory(bench).stack("tool", 0).to_string(), "default:pick_steel");
+  EXPECT_EQ(world.inventory(bench).stack("hammer", 0).wear(), 2100);
+  EXPECT_FALSE(world.map().timer(bench));
+}
+
+TEST(CutShapes, ExistForPlainBlocksOnlyAndUnderTheirOldNames) {
+  World world;
+  const ItemTypes& types = world.engine().types;
+
+  for (const char* block :
+       {"default_glass", "default_leaves", "wool_red", "sponge_sponge", "mobs_cheeseblock"}) {
+    EXPECT_TRUE(types.find(cat("stairs:slope_", block))) << block;
+  }
+  for (const char* block :
+       {"default_chest", "default_furnace", "default_glass_red", "tnt_tnt", "default_bedrock"}) {
+    EXPECT_FALSE(types.find(cat("stairs:slope_", block))) << block;
+  }
+  EXPECT_EQ(world.stack("default:stone_slab").def().description, "Stone Slab");
+  EXPECT_EQ(world.stack("stairs:corner_steel").name(), "stairs:outerstair_default_steelblock");
+  EXPECT_EQ(world.stack("stairs:nanoslab_lapis_block").name(), "stairs:microslab_default_lapisblock");
+  EXPECT_EQ(types.group("stairs:slab_wood", "wood"), 0);
+  EXPECT_EQ(types.find("stairs:slab_glowstone")->light_source, 5);
+}
+
+TEST(CutShapes, APlayerWalksUpAFlightOfStairs) {
+  World world;
+  auto ann = world.join("ann");
+  ann.look(-90, 0);
+  for (const int step : {1, 2, 3}) {
+    world.set({step, step - 1, 0}, "default:stone");
+    ann.place("stairs:stair_default_cobble", {step, step, 0});
+  }
+  world.fill({{4, 3, 0}, {15, 3, 0}}, "default:stone");
+
+  ann.keys({.up = true});
+  world.wait(2);
+
+  EXPECT_NEAR(ann.pos().y, 3.5, 0.01);
+}
+
+}  // namespace
+}  // namespace loam
