@@ -32,29 +32,24 @@ std::vector<ContentId> types_among(CellSpan cells) {
 
 }  // namespace
 
-Block::Block(BlockPos pos, std::unique_ptr<Cells> cells, std::vector<ContentId> contents)
-    : pos(pos), contents_(std::move(contents)) {
-  adopt(std::move(cells));
-}
-
 Block::Block(BlockPos pos, CellSpan cells) : Block(pos, cells[0]) {
   if (all_alike(cells)) return;
-  adopt(std::make_unique<Cells>());
-  std::copy(cells.begin(), cells.end(), own_cells_->begin());
-  contents_ = types_among(cells);
+  adopt(std::make_unique<Mixture>());
+  std::copy(cells.begin(), cells.end(), mixture_->cells.begin());
+  mixture_->contents = types_among(cells);
 }
 
 bool Block::put(int index, Node node) {
   Node& cell = writable_cells()[index];
   cell.id = node.id;
   cell.param2 = node.param2;
-  return add_once(contents_, node.id);
+  return add_once(mixture_->contents, node.id);
 }
 
 void Block::set_all_light(std::uint8_t light) {
   uniform_.light = light;
   if (is_uniform()) return;
-  for (Node& cell : *own_cells_) cell.light = light;
+  for (Node& cell : mixture_->cells) cell.light = light;
 }
 
 void Block::compact() {
@@ -63,15 +58,14 @@ void Block::compact() {
     if (extras_->metadata.empty() && extras_->timers.empty() && extras_->unsettled.none()) extras_.reset();
   }
   if (is_uniform()) return;
-  if (!all_alike(*own_cells_)) {
-    contents_ = types_among(*own_cells_);
+  if (!all_alike(mixture_->cells)) {
+    mixture_->contents = types_among(mixture_->cells);
     return;
   }
   uniform_ = cells_[0];
   cells_ = &uniform_;
   index_mask_ = 0;
-  own_cells_.reset();
-  contents_ = std::vector<ContentId>();
+  mixture_.reset();
 }
 
 BlockExtras& Block::make_extras() {
@@ -85,14 +79,14 @@ void Block::set_sky(const BlockColumns& columns) {
 }
 
 void Block::expand() {
-  adopt(std::make_unique<Cells>());
-  own_cells_->fill(uniform_);
-  contents_ = {uniform_.id};
+  adopt(std::make_unique<Mixture>());
+  mixture_->cells.fill(uniform_);
+  mixture_->contents = {uniform_.id};
 }
 
-void Block::adopt(std::unique_ptr<Cells> cells) {
-  own_cells_ = std::move(cells);
-  cells_ = own_cells_->data();
+void Block::adopt(std::unique_ptr<Mixture> mixture) {
+  mixture_ = std::move(mixture);
+  cells_ = mixture_->cells.data();
   index_mask_ = block_volume - 1;
 }
 

@@ -46,16 +46,21 @@ struct BlockExtras {
 class Block {
  public:
   using Cells = std::array<Node, block_volume>;
+  /// What a block needs only when its cells differ.
+  struct Mixture {
+    /// Names every type that the cells hold.
+    std::vector<ContentId> contents;
+    Cells cells;
+  };
 
   Block(BlockPos pos, Node filler) : pos(pos), uniform_(filler) {}
-  /// `contents` names every type that the cells hold.
-  Block(BlockPos pos, std::unique_ptr<Cells> cells, std::vector<ContentId> contents);
+  Block(BlockPos pos, std::unique_ptr<Mixture> mixture) : pos(pos) { adopt(std::move(mixture)); }
   Block(BlockPos pos, std::span<const Node, block_volume> cells);
   Block(const Block&) = delete;
 
   Node operator[](int index) const { return cells_[index & index_mask_]; }
   NodePos pos_of(int index) const { return pos.origin() + cell_offset(index); }
-  bool is_uniform() const { return !own_cells_; }
+  bool is_uniform() const { return !mixture_; }
 
   /// Leaves the cell's light as it is. Gives whether the type is new to the block.
   bool put(int index, Node node);
@@ -66,7 +71,7 @@ class Block {
 
   /// Every type that the block holds, and perhaps some that it held before the last `compact`.
   std::span<const ContentId> contents() const {
-    return is_uniform() ? std::span(&uniform_.id, 1) : std::span(contents_);
+    return is_uniform() ? std::span(&uniform_.id, 1) : std::span<const ContentId>(mixture_->contents);
   }
   bool may_hold(const auto& is_wanted) const {
     return std::any_of(contents().begin(), contents().end(), is_wanted);
@@ -92,17 +97,16 @@ class Block {
 
   Cells& writable_cells() {
     if (is_uniform()) expand();
-    return *own_cells_;
+    return mixture_->cells;
   }
   void expand();
-  void adopt(std::unique_ptr<Cells> cells);
+  void adopt(std::unique_ptr<Mixture> mixture);
 
   // A uniform block masks every index down to its one node, so that reading takes no branch.
   int index_mask_ = 0;
   const Node* cells_ = &uniform_;
   std::unique_ptr<Block> next_in_bucket_;
-  std::unique_ptr<Cells> own_cells_;
-  std::vector<ContentId> contents_;
+  std::unique_ptr<Mixture> mixture_;
   std::unique_ptr<BlockExtras> extras_;
   std::unique_ptr<BlockColumns> partial_sky_;
   Node uniform_;

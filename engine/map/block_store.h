@@ -40,7 +40,7 @@ class BlockStore : public Saveable {
     if (block.neighbours[side] || block.bare_sides >> side & 1) return block.neighbours[side];
     return load_beside(block, side);
   }
-  MapCell beside(MapCell cell, BlockSide side) {
+  [[gnu::always_inline]] MapCell beside(MapCell cell, BlockSide side) {
     if (lies_on_face(cell.index, side)) return {beside(*cell.block, side), index_across(cell.index, side)};
     return {cell.block, cell.index + (faces_forward(side) ? cell_stride(side) : -cell_stride(side))};
   }

@@ -1,4 +1,4 @@
-// The map's share of new land: cutting a generated chunk into blocks, lighting, saving and loading them.
+// The map's share of new land: cutting a generated chunk into blocks, lighting and loading them.
 #include <benchmark/benchmark.h>
 
 #include "tests/engine/map/bare_map.h"
@@ -6,8 +6,6 @@
 
 namespace loam {
 namespace {
-
-constexpr Box first_chunk = chunk_around({});
 
 /// The game's own terrain, generated once so that only the map's work is timed.
 class Replay : ChunkSource, MapListener {
@@ -67,21 +65,6 @@ void cut_and_light_chunk(benchmark::State& state, NodePos pos) {
 BENCHMARK_CAPTURE(cut_and_light_chunk, surface, NodePos{})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(cut_and_light_chunk, other_surface, NodePos{900, 0, 400})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(cut_and_light_chunk, sky, NodePos{0, 900, 0})->Unit(benchmark::kMillisecond);
-
-void save_surface_chunk(benchmark::State& state) {
-  Replay land({});
-  for (auto _ : state) {
-    state.PauseTiming();
-    land.start_afresh();
-    land.emerge();
-    state.ResumeTiming();
-    land.save();
-  }
-  for (const NodePos numbers : blocks_touching(first_chunk)) {
-    state.counters["bytes"] += land.database->read(BlockTable::nodes, as_block(numbers))->size();
-  }
-}
-BENCHMARK(save_surface_chunk)->Unit(benchmark::kMillisecond);
 
 void load_surface_chunk(benchmark::State& state) {
   Replay land({});
