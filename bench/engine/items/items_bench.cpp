@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/target.h"
 #include "tests/world.h"
 
 namespace loam {
@@ -34,6 +33,9 @@ BENCHMARK_CAPTURE(look_up_recipe, by_name, "default:tree");
 BENCHMARK_CAPTURE(look_up_recipe, by_group,
                   "default:wood,default:wood,default:wood,,default:stick,,,default:stick");
 BENCHMARK_CAPTURE(look_up_recipe, none, "default:dirt,default:stick");
+TARGET(.what = "Finding a recipe by names", .figure = {"look_up_recipe/by_name"}, .at_most = 5_us);
+TARGET(.what = "Finding a recipe by groups", .figure = {"look_up_recipe/by_group"}, .at_most = 5_us);
+TARGET(.what = "Finding that no recipe fits", .figure = {"look_up_recipe/none"}, .at_most = 5_us);
 
 }  // namespace
 }  // namespace loam

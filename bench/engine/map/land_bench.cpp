@@ -1,6 +1,5 @@
 // The map's share of new land: cutting a generated chunk into blocks, lighting and loading them.
-#include <benchmark/benchmark.h>
-
+#include "bench/target.h"
 #include "tests/engine/map/bare_map.h"
 #include "tests/world.h"
 
@@ -88,6 +87,8 @@ void map_step_on_generated_land(benchmark::State& state) {
   state.counters["actions"] = world.map().periodic_actions().size();
 }
 BENCHMARK(map_step_on_generated_land)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
+TARGET(.what = "The periodic actions around one player on generated land, a step",
+       .figure = {"map_step_on_generated_land"}, .at_most = 50_us);
 
 }  // namespace
 }  // namespace loam

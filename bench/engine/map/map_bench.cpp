@@ -1,7 +1,6 @@
 // Reading and changing nodes, each beside a flat array, and what blocks cost in memory.
-#include <benchmark/benchmark.h>
-#include <malloc.h>
-
+#include "bench/memory.h"
+#include "bench/target.h"
 #include "tests/engine/map/bare_map.h"
 
 namespace loam {
@@ -45,6 +44,8 @@ void sweep_map(benchmark::State& state) {
   read_all(state, land, land.volume(), [&map = *world.map](NodePos pos) { return map.get(pos); });
 }
 BENCHMARK(sweep_map);
+TARGET(.what = "Reading 512,000 nodes in a sweep, against a flat array", .figure = {"sweep_map"},
+       .baseline = {"sweep_flat_array"}, .at_most = 3_times);
 
 void random_reads_flat_array(benchmark::State& state) {
   const Speckled world;
@@ -58,6 +59,8 @@ void random_reads_map(benchmark::State& state) {
            [&map = *world.map](NodePos pos) { return map.get(pos); });
 }
 BENCHMARK(random_reads_map);
+TARGET(.what = "Reading 65,536 nodes at random, against a flat array", .figure = {"random_reads_map"},
+       .baseline = {"random_reads_flat_array"}, .at_most = 5_times);
 
 void fill_and_clear_160_cubed(benchmark::State& state) {
   BareMap map;
@@ -69,15 +72,16 @@ void fill_and_clear_160_cubed(benchmark::State& state) {
 BENCHMARK(fill_and_clear_160_cubed)->Unit(benchmark::kMillisecond);
 
 void uniform_block_memory(benchmark::State& state) {
-  const auto bytes_in_use = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
   for (auto _ : state) {
     BareMap map;
-    const double before = bytes_in_use();
+    const double before = heap_bytes();
     map->emerge_now(Box::around({}, 250));
-    state.counters["bytes_a_block"] = (bytes_in_use() - before) / map->loaded_block_count();
+    state.counters["bytes"] = (heap_bytes() - before) / map->loaded_block_count();
   }
 }
 BENCHMARK(uniform_block_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
+TARGET(.what = "Memory of a block of one kind of node", .figure = {"uniform_block_memory", "bytes"},
+       .at_most = 200_bytes);
 
 }  // namespace
 }  // namespace loam

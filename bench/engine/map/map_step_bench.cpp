@@ -1,6 +1,5 @@
 // What the map's step costs as the world grows.
-#include <benchmark/benchmark.h>
-
+#include "bench/target.h"
 #include "tests/engine/map/bare_map.h"
 
 namespace loam {

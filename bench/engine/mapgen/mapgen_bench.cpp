@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/target.h"
 #include "tests/world.h"
 
 namespace loam {
@@ -30,6 +29,9 @@ void emerge_chunk(benchmark::State& state, int y) {
 }
 BENCHMARK_CAPTURE(emerge_chunk, v7_surface, 0)->Iterations(128)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(emerge_chunk, v7_sky, 160)->Iterations(128)->Unit(benchmark::kMillisecond);
+TARGET(.what = "A `v7` surface chunk with ores, decorations and light (baseline: writing its nodes)",
+       .figure = {"emerge_chunk/v7_surface"}, .baseline = {"write_chunk_nodes"}, .at_most = 12_ms);
+TARGET(.what = "A chunk of sky", .figure = {"emerge_chunk/v7_sky"}, .at_most = 1_ms);
 
 void save_surface_chunk(benchmark::State& state) {
   World world({.generator = "v7"});
@@ -54,10 +56,14 @@ void save_surface_chunk(benchmark::State& state) {
     largest = std::max(largest, bytes);
     state.ResumeTiming();
   }
-  state.counters["mean_KiB"] = total / index / 1024;
-  state.counters["largest_KiB"] = largest / 1024;
+  state.counters["mean_bytes"] = total / index;
+  state.counters["largest_bytes"] = largest;
 }
 BENCHMARK(save_surface_chunk)->Iterations(64)->Unit(benchmark::kMillisecond);
+TARGET(.what = "A surface chunk on disk, on average", .figure = {"save_surface_chunk", "mean_bytes"},
+       .at_most = 64_KiB);
+TARGET(.what = "A surface chunk on disk, the largest", .figure = {"save_surface_chunk", "largest_bytes"},
+       .at_most = 64_KiB);
 
 /// The floor under the figures above.
 void write_chunk_nodes(benchmark::State& state) {

@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/target.h"
 #include "engine/objects/path_search.h"
 #include "tests/engine/objects/probe.h"
 
@@ -51,6 +50,8 @@ void radius_search(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(world.engine().objects.within({1, 1, 1}, radius));
 }
 BENCHMARK(radius_search)->Args({200, 5})->Args({20000, 5})->Args({200, 96});
+TARGET(.what = "A radius search among 20,000 objects, against 200 at the same density",
+       .figure = {"radius_search/20000/5"}, .baseline = {"radius_search/200/5"}, .at_most = 2_times);
 
 void count_objects_around(benchmark::State& state) {
   World world(probe_world());

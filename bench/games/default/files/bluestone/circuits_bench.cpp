@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/target.h"
 #include "tests/games/default/files/bluestone/circuit_world.h"
 
 namespace loam {
@@ -31,6 +30,12 @@ void switch_wires(benchmark::State& state, bool as_a_sheet) {
 }
 BENCHMARK_CAPTURE(switch_wires, comb, false)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(switch_wires, sheet, true)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+TARGET(.what = "Switching a comb of 10,000 wires", .figure = {"switch_wires/comb/10000"}, .at_most = 3_ms);
+TARGET(.what = "Switching a comb of 100,000 wires, against 10,000", .figure = {"switch_wires/comb/100000"},
+       .baseline = {"switch_wires/comb/10000"}, .at_most = 12_times);
+TARGET(.what = "Switching a sheet of 10,000 wires", .figure = {"switch_wires/sheet/10000"}, .at_most = 3_ms);
+TARGET(.what = "Switching a sheet of 100,000 wires, against 10,000", .figure = {"switch_wires/sheet/100000"},
+       .baseline = {"switch_wires/sheet/10000"}, .at_most = 12_times);
 
 /// Adds keyed actions of mixed priorities, four at each position, and runs them.
 void circuit_queue_pass(benchmark::State& state) {
@@ -48,6 +53,8 @@ void circuit_queue_pass(benchmark::State& state) {
   }
 }
 BENCHMARK(circuit_queue_pass)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+TARGET(.what = "Adding and running 10,000 circuit actions, against 1,000",
+       .figure = {"circuit_queue_pass/10000"}, .baseline = {"circuit_queue_pass/1000"}, .at_most = 12_times);
 
 }  // namespace
 }  // namespace loam

@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/target.h"
 #include "games/default/files/carts/carts.h"
 #include "tests/world.h"
 
@@ -30,6 +29,8 @@ void step_with_moving_carts(benchmark::State& state) {
 }
 // A fixed number of steps, for a cart without a driver lasts five minutes.
 BENCHMARK(step_with_moving_carts)->Arg(0)->Arg(1000)->Iterations(2000)->Unit(benchmark::kMillisecond);
+TARGET(.what = "A step with 1,000 moving carts (baseline: with none)",
+       .figure = {"step_with_moving_carts/1000"}, .baseline = {"step_with_moving_carts/0"}, .at_most = 1_ms);
 
 }  // namespace
 }  // namespace loam

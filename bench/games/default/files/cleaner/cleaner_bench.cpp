@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/target.h"
 #include "games/default/files/cleaner/cleaner.h"
 #include "tests/world.h"
 
@@ -17,6 +16,8 @@ void cleaner_pass(benchmark::State& state) {
   for (auto _ : state) world.module<Cleaner>().run_pass();
 }
 BENCHMARK(cleaner_pass)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+TARGET(.what = "The cleaner's pass for a player among 100 dropped items", .figure = {"cleaner_pass/100"},
+       .at_most = 50_us);
 
 }  // namespace
 }  // namespace loam

@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/target.h"
 #include "tests/world.h"
 
 namespace loam {
@@ -27,6 +26,8 @@ void map_step_on_grassy_land(benchmark::State& state) {
   }
 }
 BENCHMARK(map_step_on_grassy_land)->Unit(benchmark::kMicrosecond);
+TARGET(.what = "The periodic actions around one player on a meadow, a step",
+       .figure = {"map_step_on_grassy_land"}, .at_most = 50_us);
 
 }  // namespace
 }  // namespace loam

@@ -1,6 +1,5 @@
-#include <benchmark/benchmark.h>
-#include <malloc.h>
-
+#include "bench/memory.h"
+#include "bench/target.h"
 #include "tests/games/default/files/mobs_nuvo/pasture.h"
 
 namespace loam {
@@ -42,6 +41,9 @@ void wandering_mobs(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(objects.all().size());
 }
 BENCHMARK(wandering_mobs)->Arg(1000)->Arg(10000)->Iterations(400)->Unit(benchmark::kMillisecond);
+TARGET(.what = "1,000 wandering mobs, a step", .figure = {"wandering_mobs/1000"}, .at_most = 1_ms);
+TARGET(.what = "10,000 wandering mobs, against 1,000 at the same density", .figure = {"wandering_mobs/10000"},
+       .baseline = {"wandering_mobs/1000"}, .at_most = 12_times);
 
 /// Whole server steps, the periodic save among them.
 void wandering_mobs_with_saves(benchmark::State& state) {
@@ -54,12 +56,12 @@ BENCHMARK(wandering_mobs_with_saves)->Arg(1000)->Arg(10000)->Iterations(400)->Un
 void memory_of_a_mob(benchmark::State& state) {
   constexpr int count = 10000;
   Herd herd(count);
-  const auto bytes_in_use = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
-  const double before = bytes_in_use();
+  const double before = heap_bytes();
   for (auto _ : state) herd.gather();
-  state.counters["bytes"] = (bytes_in_use() - before) / count;
+  state.counters["bytes"] = (heap_bytes() - before) / count;
 }
 BENCHMARK(memory_of_a_mob)->Iterations(1)->Unit(benchmark::kMillisecond);
+TARGET(.what = "Memory of a mob", .figure = {"memory_of_a_mob", "bytes"}, .at_most = 2_KiB);
 
 /// A wolf's search for a player who is walled in on open ground.
 void failed_path_search_of_a_wolf(benchmark::State& state) {
@@ -71,6 +73,8 @@ void failed_path_search_of_a_wolf(benchmark::State& state) {
   }
 }
 BENCHMARK(failed_path_search_of_a_wolf)->Unit(benchmark::kMillisecond);
+TARGET(.what = "A failed path search at distance 16", .figure = {"failed_path_search_of_a_wolf"},
+       .at_most = 2_ms);
 
 }  // namespace
 }  // namespace loam

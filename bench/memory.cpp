@@ -1,0 +1,31 @@
+#include "bench/memory.h"
+
+#include <fstream>
+
+#include <malloc.h>
+
+#include "engine/core/error.h"
+#include "engine/core/text.h"
+
+namespace loam {
+
+double heap_bytes() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+double peak_resident_bytes(const std::string& process) {
+  std::ifstream status(cat("/proc/", process, "/status"));
+  for (std::string word; status >> word;) {
+    if (double kibibytes = 0; word == "VmHWM:" && status >> kibibytes) return kibibytes * 1024;
+  }
+  throw Error("The system does not tell a process's peak memory");
+}
+
+void forget_peak_memory() {
+  constexpr char reset_peak = '5';
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << reset_peak;
+}
+
+}  // namespace loam

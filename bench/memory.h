@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace loam {
+
+/// What the allocator has handed out and not got back.
+double heap_bytes();
+
+/// The most memory that a process has held, its code included.
+double peak_resident_bytes(const std::string& process = "self");
+/// Gives free memory back to the system and starts this process's peak afresh.
+void forget_peak_memory();
+
+}  // namespace loam
