@@ -18,6 +18,7 @@
 #include "games/default/files/bluestone/lumicors_walllever/lumicors_walllever.h"
 #include "games/default/files/bluestone/lumicors_wires/lumicors_wires.h"
 #include "games/default/files/boats/boats.h"
+#include "games/default/files/bonusbox/bonusbox.h"
 #include "games/default/files/bucket/bucket.h"
 #include "games/default/files/carts/carts.h"
 #include "games/default/files/cleaner/cleaner.h"
@@ -26,8 +27,11 @@
 #include "games/default/files/default/default.h"
 #include "games/default/files/doors/doors.h"
 #include "games/default/files/drops/drops.h"
+#include "games/default/files/dungeon_loot/dungeon_loot.h"
 #include "games/default/files/dye/dye.h"
+#include "games/default/files/farming/farming.h"
 #include "games/default/files/fire/fire.h"
+#include "games/default/files/flowers/flowers.h"
 #include "games/default/files/furniture/furniture.h"
 #include "games/default/files/hunger/hunger.h"
 #include "games/default/files/inventory/inventory.h"
@@ -46,6 +50,7 @@
 #include "games/default/files/throwing/throwing.h"
 #include "games/default/files/tnt/tnt.h"
 #include "games/default/files/vessels/vessels.h"
+#include "games/default/files/villages/villages.h"
 #include "games/default/files/wallet/wallet.h"
 #include "games/default/files/walls/walls.h"
 #include "games/default/files/watch/watch.h"
@@ -79,7 +84,12 @@ void Game::load_modules() {
   load<Dye>("dye");
   load<Wool>("wool");
   load<Colored>("colored");
+  load<Farming>("farming", default_, creative);
+  load<Flowers>("flowers", default_, creative);
+  load<Bonusbox>("bonusbox", default_);
   load<Vessels>("vessels", default_);
+  load<DungeonLoot>("dungeon_loot");
+  load<Villages>("villages", default_);
   auto& mobs = load<Mobs>("mobs");
   load<MobsAnimal>("mobs_animal", mobs);
   load<MobsMonster>("mobs_monster", mobs);

@@ -79,6 +79,8 @@ bool Chests::join_as(Half half, NodePos pos) {
   present_half(half, pos, *partner);
   map.swap(*partner, types.node(name_of(other(half)), facing));
   present_half(other(half), *partner, pos);
+  // A partner from a structure template has not been set up.
+  map.inventory(*partner).set_size("main", chest_slots);
   return true;
 }
 
