@@ -3,6 +3,15 @@
 namespace loam {
 namespace {
 
+TEST(MobProducts, WhatCreaturesEatAndDropIsRegistered) {
+  Pasture world;
+  for (const std::string& name : world.mobs().spawning_mobs) {
+    const MobDef& def = mob(world.put(name, {5, 1, 5})).def;
+    for (const MobDrop& drop : def.drops) EXPECT_TRUE(world.stack(drop.name).is_known()) << drop.name;
+    for (const std::string& food : def.follow) EXPECT_TRUE(world.stack(food).is_known()) << food;
+  }
+}
+
 TEST(MobProducts, MilkCooksIntoCheeseAndLeavesItsBucket) {
   World world;
   const auto cooked = world.engine().recipes.cook(world.stack("bucket:bucket_milk"));
