@@ -198,6 +198,16 @@ TEST_F(Program, APersonSeesFormsAndTheMapInWords) {
   EXPECT_THAT(played.out, Not(testing::AnyOf(HasSubstr("size["), HasSubstr("\x1b"))));
 }
 
+TEST_F(Program, TheCreativePagesSayHowToWorkThem) {
+  const Played played =
+      play(cat(arrive, "/giveme default:pick_steel 1 32000\ninventory"), {"--set", "creative_mode=true"});
+  for (const char* line : {"button build (Tab: blocks)\n", "button beds:bed (Bed)\n", "this is 1 of ",
+                           "key_enter_field=Dsearch", "1: default:pick_steel, 49% worn\n"}) {
+    EXPECT_THAT(played.out, HasSubstr(line));
+  }
+  EXPECT_THAT(played.out, Not(HasSubstr("picture of")));
+}
+
 TEST_F(Program, ALiveRunJoinsPromptsAndForgivesMistakes) {
   live = true;
   const Played played = play("frobnicate\n", {});

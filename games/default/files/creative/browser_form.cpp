@@ -19,7 +19,7 @@ void add_tab_buttons(Form& form) {
         .image = on_the_side ? "blank.png" : "creative_tab.png",
         .pressed_image = on_the_side ? "" : "creative_tab_pressed.png",
     });
-    form.item_image(button_of(tab), tab.icon);
+    form.item_image(button_of(tab), tab.icon).tooltip(tab.field, cat("Tab: ", tab.name));
   }
 }
 
@@ -27,6 +27,13 @@ void mark_active(Form& form, const CreativeTab& tab) {
   form.image(button_of(tab),
              tab.is_on_the_side() ? "creative_tab_active.png^[transformR270" : "creative_tab_active.png");
   form.item_image(button_of(tab), tab.icon);
+}
+
+void add_paging_buttons(Form& form, int page, int page_count) {
+  form.image_button({.rect = {9.145, 1.65, 0.81, 0.6}, .field = "creative_prev", .image = "blank.png"})
+      .tooltip("creative_prev", "Previous page")
+      .image_button({.rect = {9.145, 6.08, 0.81, 0.6}, .field = "creative_next", .image = "blank.png"})
+      .tooltip("creative_next", cat("Next page; this is ", page, " of ", page_count));
 }
 
 void add_slider(Form& form, int page, int page_count) {
@@ -50,10 +57,9 @@ std::string ItemBrowser::page_content(Player player, const CreativeTab& tab, con
       .label({-5, -5}, tab.name);
   add_tab_buttons(form);
   add_home_buttons(form, {10.25, 2.8});
-  form.image({0, 0.95, 5, 0.75}, cat("fnt_", tab.name, ".png"))
-      .image_button({.rect = {9.145, 1.65, 0.81, 0.6}, .field = "creative_prev", .image = "blank.png"})
-      .image_button({.rect = {9.145, 6.08, 0.81, 0.6}, .field = "creative_next", .image = "blank.png"})
-      .list(SlotOwner::viewer(), "main", {0, hotbar_top, columns, 1});
+  form.image({0, 0.95, 5, 0.75}, cat("fnt_", tab.name, ".png"));
+  add_paging_buttons(form, page, page_count);
+  form.list(SlotOwner::viewer(), "main", {0, hotbar_top, columns, 1});
   if (tab.name == "inv") {
     add_own_inventory(form, player);
   } else {

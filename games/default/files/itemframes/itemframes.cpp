@@ -64,6 +64,7 @@ Itemframes::Itemframes(Builtin& builtin) : Services(builtin) {
                             .sunlight_propagates = true,
                             .paramtype2 = ParamType2::facedir,
                             .sounds = node_sound_wood_defaults(),
+                            .on_construct = [this](NodePos pos) { show_item_soon(pos); },
                             .on_destruct = [this](NodePos pos) { drop_item(pos); },
                             .after_place_node = [this](const Placement& placed) { return claim(placed); },
                             .can_dig = [this](const Dig& dig) { return is_keeper(dig.digger, dig.pos); },
@@ -90,7 +91,7 @@ bool Itemframes::is_keeper(Player player, NodePos pos) const {
 NewWielded Itemframes::exchange_item(NodeClick click) {
   if (!is_keeper(click.clicker, click.pos) || !drop_item(click.pos)) return click.stack;
   map.meta(click.pos).set("item", click.stack.take().to_string());
-  show_item(click.pos, click.node);
+  show_item(click.pos);
   return click.stack;
 }
 
@@ -100,13 +101,24 @@ bool Itemframes::drop_item(NodePos pos) {
   if (!item.empty() && !builtin.spawn_item(pos.centre(), item)) return false;
 
   map.meta(pos).set("item", "");
-  for (const ObjectRef& object : objects.within(pos.centre(), cell_radius)) {
-    if (object.entity<FramedItem>()) object.remove();
-  }
+  hide_item(pos);
   return true;
 }
 
-void Itemframes::show_item(NodePos pos, Node frame) {
+void Itemframes::hide_item(NodePos pos) {
+  for (const ObjectRef& object : objects.within(pos.centre(), cell_radius)) {
+    if (object.entity<FramedItem>()) object.remove();
+  }
+}
+
+// A frame that a piston has moved here gets its item back only after it is set.
+void Itemframes::show_item_soon(NodePos pos) {
+  builtin.after(0, [this, pos] { show_item(pos); });
+}
+
+void Itemframes::show_item(NodePos pos) {
+  hide_item(pos);
+  const Node frame = map.get(pos);
   const ItemStack item = types.stack(map.meta(pos).get("item"));
   if (item.empty() || frame.param2 > 3) return;
 

@@ -14,7 +14,9 @@ class Itemframes : Services {
   bool is_keeper(Player player, NodePos pos) const;
   NewWielded exchange_item(NodeClick click);
   bool drop_item(NodePos pos);
-  void show_item(NodePos pos, Node frame);
+  void hide_item(NodePos pos);
+  void show_item(NodePos pos);
+  void show_item_soon(NodePos pos);
 };
 
 }  // namespace loam

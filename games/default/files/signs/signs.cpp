@@ -28,14 +28,13 @@ Signs::Signs(Builtin& builtin) : Services(builtin) {
 }
 
 void Signs::register_nodes() {
-  const std::string form = Form().metadata_field("Dtext", "Enter your text:", "sign_text").layout();
   NodeDef standing{
       .description = "Sign",
       .groups = {{"oddly_breakable_by_hand", 1}, {"choppy", 3}, {"attached_node", 1}},
       .drawtype = DrawType::nodebox,
       .tiles = {"default_wood.png"},
       .carries_light = true,
-      .on_construct = [this, form](NodePos pos) { map.meta(pos).set("formspec", form); },
+      .on_construct = [this](NodePos pos) { construct(pos); },
       .on_destruct = [this](NodePos pos) { remove_text(pos); },
       .on_punch = [this](const NodePunch& punch) { check_text(punch.pos); },
       .on_receive_fields = [this](const NodeFormAnswer& answer) { write(answer); },
@@ -58,6 +57,12 @@ void Signs::register_nodes() {
   hanging.paramtype2 = ParamType2::wallmounted;
   hanging.drop = standing_sign;
   builtin.register_node(wall_sign, std::move(hanging));
+}
+
+void Signs::construct(NodePos pos) {
+  map.meta(pos).set("formspec", Form().metadata_field("Dtext", "Enter your text:", "sign_text").layout());
+  // A sign that a piston has moved here gets its text back only after it is set.
+  builtin.after(0, [this, pos] { check_text(pos); });
 }
 
 NewWielded Signs::place(Use use) {

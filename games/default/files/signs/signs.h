@@ -35,6 +35,7 @@ class Signs : Services {
 
  private:
   void register_nodes();
+  void construct(NodePos pos);
   NewWielded place(Use use);
   std::optional<TextPlacement> placement_at(NodePos pos) const;
   std::vector<ObjectRef> texts_at(NodePos pos) const;

@@ -176,6 +176,30 @@ TEST(Pistons, CarryWhoStandsOnTheRowAndTakeASourcesPowerAlong) {
   EXPECT_TRUE(world.is_on({3, 1, 3}));
 }
 
+TEST(Pistons, SignsAndFramesStillShowWhatTheyHoldWhenPushedAndPulled) {
+  for (const auto& [node, view] :
+       {std::pair{"signs:sign", "signs:sign_text"}, {"itemframes:frame", "itemframes:item"}}) {
+    SCOPED_TRACE(node);
+    PistonWorld world(sticky_piston);
+    auto ann = world.join("ann");
+    ann.place(node, at(1));
+    ann.hold("default:diamond");
+    ann.rightclick(at(1));
+    if (ann.client().open_form()) ann.send_fields({{"Dtext", "Mind the step"}});
+    const std::string shown = world.entities(view).at(0).properties().textures.at(0);
+
+    for (const int x : {2, 1}) {
+      x == 2 ? world.power_on() : world.power_off();
+      world.step();
+      const std::vector<ObjectRef> views = world.entities(view);
+      ASSERT_THAT(views, SizeIs(1));
+      EXPECT_EQ(round_to_node(views[0].pos()), at(x));
+      EXPECT_EQ(views[0].properties().textures.at(0), shown);
+    }
+    EXPECT_THAT(world.entities("__builtin:item"), IsEmpty());
+  }
+}
+
 TEST(Pistons, SandFallsWhenThePusherUnderItGoes) {
   PistonWorld world;
   auto ann = world.join("ann");
