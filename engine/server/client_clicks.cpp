@@ -1,4 +1,5 @@
 // The two mouse buttons: using, punching, digging and placing.
+#include "engine/items/ignores_node_forms.h"
 #include "engine/server/client.h"
 #include "engine/server/node_form.h"
 #include "engine/server/player_checks.h"
@@ -67,7 +68,7 @@ void place(Engine& engine, const ItemDef& item, const Use& use) {
 void rightclick_node(Engine& engine, const ItemDef& item, const Use& use) {
   const NodePos pos = use.pointed.under;
   const auto form = node_form(engine.map, pos);
-  if (!form || use.user.controls().sneak) return place(engine, item, use);
+  if (!form || use.user.controls().sneak || item.extension<IgnoresNodeForms>()) return place(engine, item, use);
 
   engine.show_form(use.user, *form);
   const Node node = engine.map.get(pos);

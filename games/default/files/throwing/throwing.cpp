@@ -1,5 +1,7 @@
 #include "games/default/files/throwing/throwing.h"
 
+#include "engine/items/ignores_node_forms.h"
+
 namespace loam {
 namespace {
 
@@ -54,6 +56,7 @@ void Throwing::register_bows() {
                                         .inventory_image = "throwing_bow_arrow.png",
                                         .on_use = [this](const Use& use) { return fire(use); },
                                         .on_place = [this](const Use& use) { return fire(use); },
+.extensions = {IgnoresNodeForms{}},
                                     });
   constexpr auto wood = "default:wood", string = "farming:string";
   recipes.add_shaped({unloaded_bow, {{"", wood, string}, {wood, "", string}, {"", wood, string}}});

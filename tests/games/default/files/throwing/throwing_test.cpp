@@ -52,6 +52,18 @@ TEST(Bow, WhatAShotCosts) {
   }
 }
 
+TEST(Bow, ARightClickOnAChestFiresAndLeavesItShut) {
+  World world;
+  auto ann = archer(world);
+  world.set({0, 1, 2}, "default:chest");
+  ann.click();
+
+  ann.rightclick({0, 1, 2});
+
+  EXPECT_EQ(ann.count("throwing:arrow"), 2);
+  EXPECT_THAT(world.seen.forms, IsEmpty());
+}
+
 TEST(Bow, AShotThatCannotFlyKeepsItsArrow) {
   World world;
   auto ann = archer(world);
