@@ -94,12 +94,8 @@ NewWielded Bucket::take(const BucketLiquid& liquid, Use use) {
   const NodePos pos = use.pointed.under;
   if (refuse_if_protected(pos, use.user, cat("take ", liquid.source))) return {};
   if (!liquid.force_renew || !map.find_near(pos, 1, liquid.source)) map.remove(pos);
-  if (use.stack.count() == 1) return types.stack(liquid.itemname);
-
-  const Vec3 feet = use.user.pos();
-  builtin.give_or_drop(use.user, liquid.itemname, Vec3{feet.x, 1.0 * round_half_up(feet.y), feet.z});
   use.stack.take();
-  return use.stack;
+  return builtin.hand_back(use.user, use.stack, liquid.itemname);
 }
 
 NewWielded Bucket::pour(const std::string& source, const Use& use) {

@@ -21,10 +21,7 @@ Vec3 middle_of(const std::vector<NodePos>& flames) {
 }  // namespace
 
 FlameSound::FlameSound(Builtin& builtin) : Services(builtin) {
-  const auto step_batch = [this](double dtime, std::span<const Player> batch) {
-    for (const Player player : batch) step(player, dtime);
-  };
-  builtin.register_playerstep(step_batch, /*force=*/true);
+  builtin.register_playerstep([this](double dtime, Player player) { step(player, dtime); }, /*force=*/true);
   builtin.register_on_leaveplayer([this](Player player) {
     silence(listeners_[player.name()]);
     listeners_.erase(player.name());

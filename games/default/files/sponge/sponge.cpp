@@ -15,7 +15,7 @@ constexpr auto dry_sponge = "sponge:sponge", wet_sponge = "sponge:wet_sponge",
 Sponge::Sponge(Builtin& builtin, const Default&) : Services(builtin) {
   register_nodes();
   recipes.add_cooking({.output = dry_sponge, .input = wet_sponge, .time = 4});
-  engine.mapgen.add_decoration({
+  builtin.register_decoration({
       .name = "sponge:sponges",
       .ground = {"default:sand"},
       .fill_ratio = 0.0003,
