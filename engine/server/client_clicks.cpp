@@ -68,7 +68,8 @@ void place(Engine& engine, const ItemDef& item, const Use& use) {
 void rightclick_node(Engine& engine, const ItemDef& item, const Use& use) {
   const NodePos pos = use.pointed.under;
   const auto form = node_form(engine.map, pos);
-  if (!form || use.user.controls().sneak || item.extension<IgnoresNodeForms>()) return place(engine, item, use);
+  if (!form || use.user.controls().sneak || item.extension<IgnoresNodeForms>())
+    return place(engine, item, use);
 
   engine.show_form(use.user, *form);
   const Node node = engine.map.get(pos);

@@ -56,7 +56,7 @@ void Throwing::register_bows() {
                                         .inventory_image = "throwing_bow_arrow.png",
                                         .on_use = [this](const Use& use) { return fire(use); },
                                         .on_place = [this](const Use& use) { return fire(use); },
-.extensions = {IgnoresNodeForms{}},
+                                        .extensions = {IgnoresNodeForms{}},
                                     });
   constexpr auto wood = "default:wood", string = "farming:string";
   recipes.add_shaped({unloaded_bow, {{"", wood, string}, {wood, "", string}, {"", wood, string}}});
