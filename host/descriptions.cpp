@@ -44,6 +44,21 @@ std::string slot_lines(const Json& lists) {
   return text;
 }
 
+/// The bars that are not empty, and the texts on the screen.
+std::string hud_lines(const Json& hud) {
+  std::vector<std::string> bars;
+  std::string texts;
+  for (const auto& [name, element] : hud.items()) {
+    const std::string text = plain(element["text"]);
+    if (!text.ends_with(".png")) {
+      if (!text.empty()) texts += cat("\n  on the screen: ", text);
+    } else if (element["number"] > 0) {
+      bars.push_back(cat(name, ' ', plain(element["number"])));
+    }
+  }
+  return cat(bars.empty() ? "" : "\n  bars: ", join(bars, ", "), texts);
+}
+
 std::string describe_entity(const Json& entity) {
   return cat('#', plain(entity["id"]), ' ', plain(entity["name"]), " at ", plain(entity["pos"]),
              entity["item"].is_null() ? "" : ": " + plain(entity["item"]));
@@ -83,8 +98,8 @@ std::string describe_player(const Json& player) {
                          ", health ", plain(player["hp"]), ", breath ", plain(player["breath"]),
                          ", wields slot ", plain(player["wield"]));
   if (!player["attached"].is_null()) text += cat(", attached to #", plain(player["attached"]));
-  return cat(text, "\n  ", named_values(player["physics"], ", "), field_lines(player["attributes"]),
-             slot_lines(player["lists"]));
+  return cat(text, "\n  ", named_values(player["physics"], ", "), hud_lines(player["hud"]),
+             field_lines(player["attributes"]), slot_lines(player["lists"]));
 }
 
 std::string describe_item(const Json& item) {

@@ -194,6 +194,7 @@ TEST_F(Program, APersonSeesFormsAndTheMapInWords) {
       {});
   EXPECT_EQ(played.err, "");
   EXPECT_THAT(played.out, HasSubstr("slots 1,1,0:main:1-27\n    2: default:apple 5\n"));
+  EXPECT_THAT(played.out, HasSubstr("hunger 20"));
   EXPECT_THAT(played.out, HasSubstr("s s s\ns @ c\ns s s\n"));
   EXPECT_THAT(played.out, Not(testing::AnyOf(HasSubstr("size["), HasSubstr("\x1b"))));
 }
