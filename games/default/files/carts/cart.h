@@ -36,7 +36,7 @@ class Cart : public Entity, Services {
 
   void roll(double dtime);
   void handle_rail(NodePos dir, bool punched, double dtime);
-  Motion come_to_stop(Vec3 pos, bool turned_round) const;
+  Motion come_to_stop(Vec3 pos, bool at_dead_end) const;
   Motion follow_rail(Motion motion, NodePos dir, bool punched) const;
   Motion cap_speed(Motion motion) const;
 

@@ -46,8 +46,8 @@ void Cart::handle_rail(NodePos dir, bool punched, double dtime) {
 
   const RailChoice next =
       carts_.get_rail_direction(round_to_node(motion.pos), dir, keys, old_switch_, railtype_);
-  const bool stops = turned_round || next.dir == NodePos{};
-  motion = stops ? come_to_stop(motion.pos, turned_round) : cap_speed(follow_rail(motion, next.dir, punched));
+  const bool at_dead_end = next.dir == NodePos{}, stops = turned_round || at_dead_end;
+  motion = stops ? come_to_stop(motion.pos, at_dead_end) : cap_speed(follow_rail(motion, next.dir, punched));
   object.set_acceleration(next.dir.centre() * motion.acceleration);
   object.set_velocity(motion.velocity);
   if (next.dir != old_dir_) {
@@ -68,9 +68,9 @@ void Cart::handle_rail(NodePos dir, bool punched, double dtime) {
   }
 }
 
-Cart::Motion Cart::come_to_stop(Vec3 pos, bool turned_round) const {
+Cart::Motion Cart::come_to_stop(Vec3 pos, bool at_dead_end) const {
   if (old_pos_ && !carts_.is_rail(round_to_node(pos), railtype_)) return {old_pos_->centre()};
-  return {turned_round ? Vec3{pos.x, node_centre(pos).y, pos.z} : node_centre(pos)};
+  return {at_dead_end ? node_centre(pos) : Vec3{pos.x, node_centre(pos).y, pos.z}};
 }
 
 Cart::Motion Cart::follow_rail(Motion motion, NodePos dir, bool punched) const {

@@ -1,3 +1,4 @@
+#include "games/default/files/doors/doors.h"
 #include "tests/games/default/files/bluestone/circuit_world.h"
 
 namespace loam {
@@ -65,6 +66,26 @@ TEST(CircuitDevices, APlateFeelsOnlyWhatStandsOnItButHoldsForAnythingNear) {
   EXPECT_TRUE(lit_with_ann_at({4, 0.6, 0}));
   EXPECT_TRUE(lit_with_ann_at({4, 1.5, 0}));
   EXPECT_FALSE(lit_with_ann_at({0, 0.5, 0}));
+}
+
+TEST(CircuitDevices, APlateOpensTheDoorsThatAnswerSignalsWhoeverOwnsThem) {
+  CircuitWorld world({.multiplayer = true});
+  auto ann = world.join("ann");
+  auto bob = world.join("bob");
+  const NodePos plate{2, 1, 0}, door{3, 1, 0};
+  world.build(plate, "lumicors:pressure_plate_stone");
+  const auto is_open_with_bob_at = [&](Vec3 pos) {
+    bob.set_pos(pos);
+    world.wait(1.5);
+    return world.module<Doors>().get(door)->state();
+  };
+
+  for (const std::string kind : {"door_wood", "door_steel", "trapdoor", "trapdoor_steel", "door_pine_wood"}) {
+    world.set(door, "air");
+    ann.place("doors:" + kind, door);
+    EXPECT_EQ(is_open_with_bob_at({2, 0.6, 0}), kind != "door_pine_wood") << kind;
+    EXPECT_FALSE(is_open_with_bob_at({-3, 0.5, 0})) << kind;
+  }
 }
 
 TEST(CircuitDevices, ASolarPanelFollowsTheLight) {

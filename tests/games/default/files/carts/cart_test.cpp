@@ -1,5 +1,5 @@
 #include "games/default/files/carts/carts.h"
-#include "tests/world.h"
+#include "tests/games/default/files/bluestone/circuit_world.h"
 
 namespace loam {
 namespace {
@@ -19,28 +19,19 @@ class Railway : public testing::Test {
     cart.punch({ann, seconds_rested, ToolCapabilities{.full_punch_interval = 1}});
     world.step();
   }
-  /// Puts a source beside the rail, or takes it away.
-  void power(NodePos rail, bool on) {
-    const NodePos pos = rail + NodePos{1, 0, 0};
-    world.set(pos, on ? "test:source" : "air");
-    world.module<Lumicor>().announce(pos, on ? SignalState::on : SignalState::off, rule_presets::flat());
-    world.wait(0.5);
+  /// Pulls a lever beside the rail. The signal has reached the rail by the time this returns.
+  void pull_lever_at(NodePos rail) {
+    const NodePos lever = rail - NodePos{1, 0, 0};
+    if (world.node_name(lever) == "air") world.build(lever, circuit_parts::lever, circuit_parts::facing_east);
+    ann.click(lever);
+    world.settle();
   }
   bool is_free(Player player) const {
     return !player.parent() && !world.module<PlayerApi>().player_attached[player.name()] &&
            player.eye_offset() == EyeOffset{};
   }
 
-  std::vector<SignalState> lamp_signals;
-  World world{{.multiplayer = true,
-               .settings = {{"lumicor.resumetime", "0"}, {"lumicor.delaytime", "0"}},
-               .load = [this](Game& game) {
-                 const Effector lamp{
-                     .action_change = [this](const Signal& s) { lamp_signals.push_back(s.state); }};
-                 game.builtin.register_node("test:lamp", {.extensions = {CircuitRole{.effector = lamp}}});
-                 game.builtin.register_node(
-                     "test:source", {.extensions = {CircuitRole{.receptor = Receptor{SignalState::on}}}});
-               }}};
+  CircuitWorld world{{.multiplayer = true, .settings = {{"lumicor.delaytime", "0"}}}};
   TestPlayer ann = world.join("ann");
   ObjectRef cart;
 };
@@ -110,7 +101,7 @@ TEST_F(Railway, OnlyOthersCanPushAFastRiddenCart) {
   EXPECT_NEAR(cart.velocity().z, 12, 0.2);
 }
 
-TEST_F(Railway, SwitchedRailsObeyTheirCircuit) {
+TEST_F(Railway, SwitchedRailsObeyALever) {
   struct Case {
     std::string_view rail;
     bool powered;
@@ -120,7 +111,7 @@ TEST_F(Railway, SwitchedRailsObeyTheirCircuit) {
                         Case{"carts:brakerail", true, -3}, Case{"carts:brakerail", false, -0.4}}) {
     cart.remove();
     if (c.powered) world.set({1, 1, 1}, c.rail);
-    power({1, 1, 1}, c.powered);
+    pull_lever_at({1, 1, 1});
     cart = add_cart({1, 1, 0});
     push();
     world.wait(0.25);
@@ -134,19 +125,21 @@ TEST_F(Railway, AStartStopRailHoldsACartUntilItIsPowered) {
   push();
   world.wait(2);
   EXPECT_EQ(cart.pos(), (Vec3{1, 1, 2}));
-  power({1, 1, 2}, true);
+  pull_lever_at({1, 1, 2});
+  world.wait(0.5);
   EXPECT_GT(cart.velocity().z, 3);
 }
 
-TEST_F(Railway, ADetectorRailGivesOnePulse) {
-  world.set({1, 1, 2}, "carts:detectorrail");
-  world.set({2, 1, 2}, "test:lamp");
+TEST_F(Railway, ADetectorRailLightsALampForHalfASecond) {
+  world.build({1, 1, 2}, "carts:detectorrail");
+  world.build({2, 1, 2}, circuit_parts::lamp);
   push();
-  world.wait(0.8);
-  EXPECT_EQ(world.node_name({1, 1, 2}), "carts:detectorrail_on");
-  world.wait(1);
+  ASSERT_TRUE(world.wait_until([&] { return world.is_on({2, 1, 2}); }, 1));
+  world.wait(0.3);
+  EXPECT_TRUE(world.is_on({2, 1, 2}));
+  world.wait(0.3);
+  EXPECT_FALSE(world.is_on({2, 1, 2}));
   EXPECT_EQ(world.node_name({1, 1, 2}), "carts:detectorrail");
-  EXPECT_THAT(lamp_signals, ElementsAre(SignalState::on, SignalState::off));
 }
 
 TEST_F(Railway, ADetectorRailDoesNotStayOnOverARestart) {
