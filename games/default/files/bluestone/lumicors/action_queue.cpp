@@ -67,22 +67,21 @@ void ActionQueue::execute(const CircuitAction& action) const {
 
 void ActionQueue::run_pass(double elapsed) {
   if (slots_.empty()) return;
-  std::vector<Slot> taken = std::exchange(slots_, {});
+  taken_.swap(slots_);
+  slots_.clear();
   latest_at_.clear();
 
-  std::vector<const CircuitAction*> due;
-  for (Slot& slot : taken) {
-    if (slot.replaced) continue;
-    if (slot.action.time > time_tolerance) {
-      slot.action.time -= elapsed;
-      append(std::move(slot.action));
+  due_.clear();
+  for (std::size_t slot = 0; slot < taken_.size(); ++slot) {
+    if (taken_[slot].replaced) continue;
+    if (CircuitAction& action = taken_[slot].action; action.time > time_tolerance) {
+      action.time -= elapsed;
+      append(std::move(action));
     } else {
-      due.push_back(&slot.action);
+      due_.add(slot, action.priority);
     }
   }
-  std::stable_sort(due.begin(), due.end(),
-                   [](const auto* a, const auto* b) { return a->priority > b->priority; });
-  for (const CircuitAction* action : due) execute(*action);
+  for (const RunOrder::Turn& turn : due_.sorted()) execute(taken_[turn.slot].action);
 }
 
 std::vector<CircuitAction> ActionQueue::actions() const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/default/files/bluestone/lumicors/circuit_role.h"
+#include "games/default/files/bluestone/lumicors/run_order.h"
 
 namespace loam {
 
@@ -81,6 +82,9 @@ class ActionQueue {
 
   std::map<std::string, Function, std::less<>> funcs_;
   std::vector<Slot> slots_;
+  /// Those of the latest pass. The two lists change places, so that neither has to grow again.
+  std::vector<Slot> taken_;
+  RunOrder due_;
   /// The slot of the latest keyed action at each position.
   std::unordered_map<std::uint64_t, std::size_t> latest_at_;
 };

@@ -59,11 +59,10 @@ void CircuitSignals::announce_after(double seconds, NodePos pos, SignalState sta
 }
 
 void CircuitSignals::feed_from(NodePos pos, const CircuitRules& rules) {
-  transaction.vm_begin();
+  // Switching on is never taken back, so it needs no transaction.
   for (NodePos rule : rules) {
     for (NodePos link : rules_link_rule_all(pos, rule)) turnon(pos + rule, link);
   }
-  transaction.vm_commit();
 }
 
 void CircuitSignals::cut_off_from(NodePos pos, const CircuitRules& rules) {
@@ -149,8 +148,9 @@ std::vector<NodePos> CircuitSignals::rules_link_rule_all_inverted(NodePos input,
 
 std::vector<NodePos> CircuitSignals::is_powered(NodePos pos, std::optional<NodePos> rule) const {
   std::vector<NodePos> sources;
-  for (NodePos input : roles.get_any_inputrules(transaction.get_node_force(pos))) {
-    if (rule && input != *rule) continue;
+  const CircuitRules::List& inputs = roles.get_any_inputrules(transaction.get_node_force(pos)).flattenrules();
+  if (inputs.empty()) return sources;
+  for (NodePos input : rule ? std::span<const NodePos>(&*rule, 1) : inputs) {
     for (NodePos offset : rules_link_rule_all_inverted(pos, input)) {
       const Wiring& there = roles.wiring(transaction.get_node_force(pos + offset));
       if (there.emits || there.conducts(on, invert_rule(offset))) sources.push_back(pos + offset);

@@ -106,6 +106,7 @@ Outcome table2file(const WorldFiles& files, std::string_view name, const Value& 
 
 void load_action_queue(ActionQueue& queue, const Engine& engine) {
   const Value saved = file2table(engine.files, queue_file);
+  if (!saved.fields().empty()) engine.files.set_aside(queue_file);
   for (const Value& record : saved.items()) {
     if (auto action = read_action(record, engine.types)) {
       queue.append(std::move(*action));

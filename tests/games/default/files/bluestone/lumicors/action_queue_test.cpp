@@ -33,6 +33,19 @@ TEST_F(CircuitQueue, RunsByPriorityThenByAgeAndPutsOffTheDelayedAndTheNew) {
   EXPECT_EQ(pass(), "");
 }
 
+TEST_F(CircuitQueue, OrdersAnyPrioritiesStably) {
+  std::vector<std::pair<double, int>> expected, order;
+  queue.add_function("note", [&](const CircuitAction& run) { order.emplace_back(-run.priority, run.pos.x); });
+  for (int n = 0; n < 600; ++n) {
+    const double priority = (n % 3 - 1) / (1.0 + n * 37 % 101);
+    queue.add_action({.pos = {n, 0, 0}, .func = "note", .priority = priority});
+    expected.emplace_back(-priority, n);
+  }
+  pass();
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(order, expected);
+}
+
 TEST_F(CircuitQueue, AnActionReplacesTheFirstWithItsKeyAtItsPosition) {
   using enum ReplacementKey;
   const ActionParams east{.link = {1, 0, 0}}, west{.link = {-1, 0, 0}};
@@ -112,21 +125,23 @@ TEST(CircuitQueueFile, KeepsEveryActionAndDropsOnlyTheDamagedOnes) {
   EXPECT_THAT(world.seen.warnings, ElementsAre(HasSubstr(queue_file), HasSubstr(queue_file)));
 }
 
-TEST(CircuitQueueFile, OneThatDoesNotParseIsSetAside) {
-  CircuitWorld world;
-  world.restart([&] {
-    std::ofstream(world.directory() / queue_file) << "return {{pos =";
-    std::ofstream(world.directory() / "lumicor_forceloaded") << serialize(Value::record({{"17", true}}));
-  });
-  world.restart();
+TEST(CircuitQueueFile, OneThatIsNoListOfActionsIsSetAside) {
+  for (const std::string& text : {std::string("return {{pos ="), serialize(Value::record({{"func", "a"}}))}) {
+    CircuitWorld world;
+    world.restart([&] {
+      std::ofstream(world.directory() / queue_file) << text;
+      std::ofstream(world.directory() / "lumicor_forceloaded") << serialize(Value::record({{"17", true}}));
+    });
+    world.restart();
 
-  std::vector<std::string> texts;
-  for (const auto& file : std::filesystem::directory_iterator(world.directory())) {
-    if (file.is_regular_file()) texts.push_back(*read_file(file.path()));
+    std::vector<std::string> texts;
+    for (const auto& file : std::filesystem::directory_iterator(world.directory())) {
+      if (file.is_regular_file()) texts.push_back(*read_file(file.path()));
+    }
+    EXPECT_THAT(texts, Contains(text));
+    EXPECT_THAT(world.seen.warnings, ElementsAre(HasSubstr(queue_file)));
+    EXPECT_FALSE(std::filesystem::exists(world.directory() / "lumicor_forceloaded"));
   }
-  EXPECT_THAT(texts, Contains("return {{pos ="));
-  EXPECT_THAT(world.seen.warnings, ElementsAre(HasSubstr(queue_file)));
-  EXPECT_FALSE(std::filesystem::exists(world.directory() / "lumicor_forceloaded"));
 }
 
 }  // namespace
