@@ -1,0 +1,39 @@
+// Each line is a command without its slash, which the guest tries first and then the operator.
+#include "fuzz/console_session.h"
+
+namespace loam {
+namespace {
+
+bool act_as(ConsoleSession& session, std::string_view name) {
+  return session.execute(cat(session.engine().objects.player(name) ? "as " : "join ", name));
+}
+
+/// What only a privileged player may change.
+auto guarded_state(const Engine& engine) {
+  const Account* operator_account = engine.accounts.find("ann");
+  return std::tuple(engine.accounts.privileges("bob"), operator_account->privileges,
+                    operator_account->password_hash, engine.objects.players().size(),
+                    engine.settings.get("name"), engine.should_stop());
+}
+
+void try_as_guest(ConsoleSession& session, std::string_view line) {
+  const Engine& engine = session.engine();
+  if (!act_as(session, "bob")) return;
+  const bool is_guest = engine.accounts.privileges("bob") == Privileges{"interact", "shout"};
+  const auto before = guarded_state(engine);
+  session.execute(line);
+  must(!is_guest || guarded_state(engine) == before, "a guest has no power over the server", line);
+}
+
+}  // namespace
+
+void fuzz(std::string_view input) {
+  ConsoleSession& session = ConsoleSession::current();
+  for (const std::string_view command : split(input, '\n')) {
+    const std::string line = cat('/', command);
+    try_as_guest(session, line);
+    if (act_as(session, "ann")) session.execute(line);
+  }
+}
+
+}  // namespace loam
