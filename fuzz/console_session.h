@@ -13,8 +13,8 @@ namespace loam {
 
 /// The whole game behind its console: a server on which ann is the operator and bob a guest.
 ///
-/// A world takes far longer to start than a line to run, so it serves many inputs, and one input alone may not
-/// repeat a finding. Its lines go to "session.loam" in the working directory, which does, through `loam`.
+/// A world takes far longer to start than a line to run, so it serves many inputs, and one input alone may
+/// not repeat a finding. Its lines go to "session.loam" in the working directory, which does, through `loam`.
 class ConsoleSession {
  public:
   /// The last input's, unless that is used up. Output for scripts and for people take turns.
@@ -70,15 +70,18 @@ class ConsoleSession {
         console_(engine(), *output_, [this] { return steps_left_-- <= 0; }) {
     script_ << "# loam --multiplayer --set mg_name=void --set name=ann --set active_block_range=0"
             << " --set enable_rollback_recording=true" << (json ? " --json\n" : "\n");
-    for (const char* line : {"fill -3 0 -3 3 0 3 default:stone", "set 1 1 1 default:chest", "join bob", "join ann"})
+    for (const char* line :
+         {"fill -3 0 -3 3 0 3 default:stone", "set 1 1 1 default:chest", "join bob", "join ann"})
       must(execute(line), "the session starts", out_.str());
   }
 
   void check_json(std::string_view line, bool succeeded) const {
     const std::string text = out_.str();
-    if (trim(line).empty() || trim(line).starts_with('#')) return must(text.empty(), "a comment has no answer");
+    if (trim(line).empty() || trim(line).starts_with('#'))
+      return must(text.empty(), "a comment has no answer");
     must(text.find('\n') + 1 == text.size(), "a command is answered in one line", text);
-    must(text.starts_with(succeeded ? "{\"ok\":true," : "{\"ok\":false,"), "the answer tells the outcome", text);
+    must(text.starts_with(succeeded ? "{\"ok\":true," : "{\"ok\":false,"), "the answer tells the outcome",
+         text);
     must(text.size() > longest_parsed_answer || Json::accept(text), "the answer is JSON", text);
   }
 

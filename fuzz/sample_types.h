@@ -4,8 +4,8 @@
 
 namespace loam {
 
-/// One type of each kind, and an alias. A table remembers the unknown names that it is asked for, so a new one
-/// is made when they pile up.
+/// One type of each kind, and an alias. A table remembers the unknown names that it is asked for, so a new
+/// one is made when they pile up.
 inline const ItemTypes& sample_types() {
   constexpr std::size_t most_names = 10000;
   static std::unique_ptr<ItemTypes> types;

@@ -1,4 +1,4 @@
-// What the libFuzzer targets share. Each .cpp file of this folder is one target; scripts/fuzz runs them.
+// What the libFuzzer targets share. Each .cpp file of this folder is one target; stress/fuzz runs them.
 #pragma once
 
 #include <cstdint>

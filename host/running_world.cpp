@@ -47,6 +47,8 @@ void RunningWorld::log(LogLevel level, std::string_view text) {
   const std::string line = cat(to_string(level), ": ", replace_all(printable(text), "\n", "\\n"));
   const std::time_t now = std::time(nullptr);
   std::tm time{};
+  // A stream that has failed once, on a full disk, would otherwise stay silent for good.
+  log_file_.clear();
   log_file_ << std::put_time(gmtime_r(&now, &time), "%FT%TZ ") << line << std::endl;
   if (level >= LogLevel::warning) err_ << line << std::endl;
   output_.logged(level, text);

@@ -44,7 +44,14 @@ Outcome Engine::check_login(const Login& login) const {
   if (const auto banned_as = bans.find(address_of(login))) {
     return Outcome::refused(cat("this address is banned, under the name ", *banned_as));
   }
-  return accounts.check_password(login.name, login.password);
+  if (Outcome checked = accounts.check_password(login.name, login.password); !checked) return checked;
+  // A file that was cut short can look whole, and would leave the name to whoever asks for it first.
+  if (!accounts.find(login.name) && objects.has_player_data(login.name)) {
+    return Outcome::refused(cat("auth.txt has lost the account of ", login.name,
+                                "; restore the file, or add the line \"", login.name,
+                                "::interact,shout:\" for one without a password"));
+  }
+  return Outcome::done();
 }
 
 Outcome Engine::admit(const Login& login) {

@@ -22,6 +22,8 @@ std::string explain(int code) {
       return "cannot be opened; check that it and its directory are writable";
     case SQLITE_FULL:
       return "cannot grow: the disk is full";
+    case SQLITE_IOERR:
+      return "cannot be read or written; check that the disk is sound and has room";
     default:
       return cat("cannot be used: ", sqlite3_errstr(code));
   }

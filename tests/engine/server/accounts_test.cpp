@@ -42,6 +42,30 @@ TEST(Accounts, ADamagedFileAdmitsOnlyItsWholeAccountsAndIsLeftAlone) {
   EXPECT_EQ(try_join(world, {"ann"}), "");
 }
 
+TEST(Accounts, NoCutAndNoAlteredByteLetsAnyoneInWithoutThePassword) {
+  World world(playground());
+  const auto file = world.directory() / "auth.txt";
+  ASSERT_EQ(try_join(world, {"ann"}), "");
+  ASSERT_EQ(try_join(world, {"zoe", "open sesame"}), "");
+  const std::string whole = read_file(file).value();
+
+  for (std::size_t at = 0; at < whole.size(); ++at) {
+    const auto with = [&](char byte) { return std::string(whole).replace(at, 1, 1, byte); };
+    for (const std::string& damaged : {whole.substr(0, at), with(':'), with('\n'), with('x')}) {
+      // The empty file makes the server forget what it knew.
+      for (const std::string& text : {std::string(), damaged}) {
+        write_file(file, text);
+        world.engine().accounts.reload();
+      }
+      ASSERT_NE(try_join(world, {"zoe"}), "") << damaged;
+    }
+  }
+  world.restart([&] { std::filesystem::remove(file); });
+  EXPECT_THAT(try_join(world, {"zoe"}), HasSubstr("auth.txt has lost"));
+  world.restart([&] { write_file(file, "zoe::interact,shout:"); });
+  EXPECT_EQ(try_join(world, {"zoe"}), "");
+}
+
 TEST(Accounts, BadLoginsAreRefusedAndOpenNoAccount) {
   World world(playground([](Builtin& builtin) {
     builtin.register_on_prejoinplayer([](std::string_view name, std::string_view) {

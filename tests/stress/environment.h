@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/core/text.h"
+
+namespace loam {
+
+/// How the scripts in stress/ turn a test's short form into its long one.
+inline std::optional<int> number_from_environment(const char* name) {
+  const char* text = std::getenv(name);
+  return text ? parse_int(text) : std::nullopt;
+}
+
+}  // namespace loam
