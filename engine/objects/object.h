@@ -45,6 +45,10 @@ struct Object : ObjectMotion {
   static Object* of(const ObjectRef& handle) {
     return handle ? static_cast<Object*>(handle.record_) : nullptr;
   }
+  /// Without reading the record, which may be vacant or somebody else's by now.
+  static const Object* last_record_of(const ObjectRef& handle) {
+    return static_cast<Object*>(handle.record_);
+  }
   ObjectRef handle() { return ObjectRef(*this); }
 
   /// Both null for a player, and for an entity whose type is not registered.
@@ -62,13 +66,14 @@ struct Object : ObjectMotion {
   Scene* scene = nullptr;
   /// Where the grid files it.
   BlockPos block;
+  std::vector<ObjectRef> children;
+
   std::size_t place_in_block = 0;
   /// Its removal has begun, and the handlers that hear of it are running.
   bool leaving = false;
 
   int hp = 0;
   Groups armor_groups;
-  std::vector<ObjectRef> children;
   Attachment attachment;
   Animation animation;
   std::string texture_mod;

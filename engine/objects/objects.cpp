@@ -34,6 +34,23 @@ bool travels_with_player(const Object& object) {
          std::any_of(object.children.begin(), object.children.end(), is_player);
 }
 
+void prefetch(const void* start, int cache_lines) {
+  for (int line = 0; line < cache_lines; ++line)
+    __builtin_prefetch(static_cast<const char*>(start) + 64 * line);
+}
+
+/// A crowd does not fit in the cache, so what a step reads is asked for a few objects early: first the
+/// record, and when that has come, what it points to.
+void prefetch_after(const std::vector<ObjectRef>& handles, std::size_t current) {
+  constexpr std::size_t lead = 4;
+  if (current + 2 * lead >= handles.size()) return;
+  prefetch(Object::last_record_of(handles[current + 2 * lead]), 4);
+  if (const Object* soon = Object::of(handles[current + lead]); soon && soon->entity) {
+    prefetch(soon->entity.get(), 5);
+    prefetch(soon->properties, 3);
+  }
+}
+
 StoredPlayer newcomer(Vec3 spawn) {
   StoredPlayer player{.pos = spawn};
   player.lists.set_size("main", 32);
@@ -212,6 +229,7 @@ void Objects::step(double dtime) {
   // By index, for handlers add to the list. What they add has its first step next time.
   const std::vector<ObjectRef>& handles = scene_->table.handles();
   for (std::size_t i = 0, count = handles.size(); i < count; ++i) {
+    prefetch_after(handles, i);
     if (Object* object = Object::of(handles[i]); object && object->entity) step_entity(*object, dtime);
   }
   unload_strays();

@@ -159,6 +159,7 @@ void MobAttacks::burn_fuse(double dtime) {
     fuse_ = Fuse{.bright = !fuse_->bright};
     mob.object.set_texture_mod(fuse_->bright ? "^[brighten" : "");
   }
+  // The step has advanced the attack clock already.
   if (mob.timer > mob.def.explosion_timer) explode();
 }
 

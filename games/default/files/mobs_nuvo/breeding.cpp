@@ -28,12 +28,9 @@ void MobBreeding::breed() {
 }
 
 void MobBreeding::grow_up() {
-  const double feet = mob.looks.body().min.y;
   child = false;
   hornytimer = 0;
   mob.looks.show();
-  // The body grows around its position, which would leave the legs in the ground.
-  mob.object.set_pos(mob.object.pos().raised(feet - mob.looks.body().min.y));
 
   if (mob.def.on_grown) return mob.def.on_grown(mob);
   mob.object.set_velocity({0, mob.def.jump_height, 0});

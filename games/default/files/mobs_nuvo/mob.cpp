@@ -60,9 +60,9 @@ void Mob::mob_expire(Vec3 pos, double seconds) {
 
 void Mob::on_step(double dtime) {
   const Vec3 pos = object.pos();
-  node_timer_ += dtime;
-  if (node_timer_ > foot_node_interval) {
-    node_timer_ = 0;
+  node_timer += dtime;
+  if (node_timer > foot_node_interval) {
+    node_timer = 0;
     environment.read_foot_node(pos);
     movement.brake_at_cliff();
     mob_expire(pos, foot_node_interval);

@@ -50,6 +50,8 @@ class Mob final : public Entity, Services {
   MobState state = MobState::stand;
   /// Counts up to the next pass, and while attacking to the next strike.
   double timer = 0;
+  /// Counts up to the next look at the node at its feet.
+  double node_timer = 0;
   MobKind type = def.type;
   MobOrder order = def.order;
   bool passive = def.passive;
@@ -59,15 +61,16 @@ class Mob final : public Entity, Services {
   /// Its product has been taken: it is milked, or shorn.
   bool gotten = false;
 
+  // Those that are read between the passes come first, to share few cache lines.
   MobMovement movement{*this};
   MobEnvironment environment{*this};
+  MobBreeding breeding{*this};
   MobWandering wandering{*this};
   MobFollowing following{*this};
   MobTargets targets{*this};
   MobAttacks attacks{*this};
   MobPath path{*this};
   MobVitals vitals{*this};
-  MobBreeding breeding{*this};
   MobLooks looks{*this};
   MobNameTag tag{*this};
 
@@ -85,7 +88,6 @@ class Mob final : public Entity, Services {
   void run_pass(Vec3 pos, double dtime);
   void do_states(double dtime);
 
-  double node_timer_ = 0;
   double env_damage_timer_ = 0;
   /// Set by the first `save`, so that the next one removes a wild mob.
   bool remove_ok_ = false;

@@ -62,6 +62,7 @@ void Mobs::register_mob(std::string_view name, MobDef def) {
 
   builtin.register_entity<Mob>(name, properties_of(def, nodes), builtin, *this, type);
   spawning_mobs.insert(type.name);
+  if (def.type == MobKind::none) has_kindless_types_ = true;
 }
 
 Mob* Mobs::add_mob(Vec3 pos, std::string_view name, std::string_view saved) const {

@@ -118,6 +118,8 @@ class Mobs : Services {
   bool is_free_for(Player player) const { return engine.is_singleplayer() && is_creative(player.name()); }
   void take_one_wielded(Player player) const;
   bool is_invisible(Player player) const { return player && invis.contains(player.name()); }
+  /// A mob of no kind is prey to every other.
+  bool has_kindless_types() const { return has_kindless_types_; }
   bool is_player_within(Vec3 pos, double radius) const;
   /// The type of the node there, or the fallback where that is not loaded or not registered.
   const NodeDef& node_ok(Vec3 pos, std::optional<ContentId> fallback = {}) const;
@@ -154,6 +156,7 @@ class Mobs : Services {
   void take_name(const FormAnswer& answer);
 
   std::deque<MobType> mob_types_;
+  bool has_kindless_types_ = false;
   /// The mob for which each player was last shown the name form.
   ByName<ObjectRef> being_named_;
 };

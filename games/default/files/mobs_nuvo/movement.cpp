@@ -6,6 +6,8 @@ namespace {
 constexpr double rising_gravity = -10;
 constexpr double harmless_drop = 5;
 constexpr double jump_push_delay = 0.3;
+constexpr double knockback_pause = 0.25;
+constexpr double knockback_lift = 2;
 /// A mob that keeps meeting walls tries another way.
 constexpr int jumps_before_turning = 4;
 constexpr double wall_turn = 1.35;
@@ -52,7 +54,8 @@ void MobMovement::continue_turn() {
   --delay_;
 }
 
-void MobMovement::set_velocity(double speed) const {
+void MobMovement::set_velocity(double speed) {
+  on_foot_ = true;
   if (mob.order == MobOrder::stand) return mob.object.set_velocity({});
   const Vec3 level = heading() * speed + (mob.def.pushable ? collision() : Vec3{});
   mob.object.set_velocity({level.x, mob.object.velocity().y, level.z});
@@ -63,7 +66,7 @@ double MobMovement::get_velocity() const {
   return Vec3{velocity.x, 0, velocity.z}.length();
 }
 
-void MobMovement::go(double speed, std::string_view animation) const {
+void MobMovement::go(double speed, std::string_view animation) {
   set_velocity(speed);
   mob.looks.set_animation(animation);
 }
@@ -110,8 +113,15 @@ bool MobMovement::is_at_cliff() const { return is_cliff_toward(heading()); }
 
 void MobMovement::brake_at_cliff() const {
   const Vec3 velocity = mob.object.velocity();
-  const bool walks = velocity.y == 0 && velocity != Vec3{} && pause_timer <= 0 && !mob.def.fly;
+  const bool walks = on_foot_ && velocity.y == 0 && velocity != Vec3{} && !mob.def.fly;
   if (walks && is_cliff_toward(velocity.normalized())) mob.object.set_velocity({});
+}
+
+void MobMovement::knock_back(Vec3 push) {
+  const bool lifted = !mob.def.fly && mob.object.velocity().y <= 0;
+  mob.object.set_velocity({push.x, lifted ? knockback_lift : 0, push.z});
+  pause_timer = knockback_pause;
+  on_foot_ = false;
 }
 
 bool MobMovement::is_cliff_toward(Vec3 direction) const {

@@ -19,11 +19,11 @@ class MobMovement : MobPart {
   void continue_turn();
 
   /// Along the heading; the vertical velocity stays.
-  void set_velocity(double speed) const;
+  void set_velocity(double speed);
   double get_velocity() const;
   /// Sets the speed and plays the animation.
-  void go(double speed, std::string_view animation) const;
-  void halt() const { go(0, "stand"); }
+  void go(double speed, std::string_view animation);
+  void halt() { go(0, "stand"); }
   /// The push of the players and mobs that crowd it.
   Vec3 collision() const;
 
@@ -31,6 +31,8 @@ class MobMovement : MobPart {
   bool is_at_cliff() const;
   /// For the time between passes, in which a fast mob covers more ground than it has looked at.
   void brake_at_cliff() const;
+  /// Throws the mob that way, over an edge too, and stuns it for a moment.
+  void knock_back(Vec3 push);
   /// Gives whether it jumped or met a wall.
   bool do_jump();
 
@@ -57,6 +59,8 @@ class MobMovement : MobPart {
   void land(double height);
   void leap() const;
 
+  /// It moves by its own legs, and not from a blow.
+  bool on_foot_ = false;
   double target_yaw_ = 0;
   int delay_ = 0;
   int jump_count_ = 0;

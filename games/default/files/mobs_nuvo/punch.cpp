@@ -5,8 +5,8 @@ namespace {
 
 /// What a punch counts as when it comes in the same instant as the last.
 constexpr double instant_punch_time = 0.2;
-constexpr double knockback_pause = 0.25;
-constexpr double knockback_lift = 2;
+/// For each second that the weapon needs for a full punch.
+constexpr double wear_per_second = 120;
 
 }  // namespace
 
@@ -41,8 +41,8 @@ void MobVitals::take_punch(const Punch& punch) {
   }
   if (def.knock_back && full) {
     const Groups& groups = tool.damage_groups;
-    knock_back(punch.dir.value_or(Vec3{}) *
-               (groups.lists("knockback") ? groups.rating("knockback") : damage));
+    mob.movement.knock_back(punch.dir.value_or(Vec3{}) *
+                            (groups.lists("knockback") ? groups.rating("knockback") : damage));
   }
   if (def.runaway && mob.order != MobOrder::stand) {
     mob.wandering.bolt_from((punch.puncher ? punch.puncher : mob.object).pos());
@@ -69,7 +69,7 @@ double MobVitals::damage_of(const ToolCapabilities& tool, double strength, Playe
 void MobVitals::wear_weapon(const ToolCapabilities& tool, Player hitter) const {
   if (!hitter || mob.mobs.is_creative(hitter.name())) return;
   ItemStack weapon = hitter.wielded_item();
-  weapon.add_wear(static_cast<int>(tool.full_punch_interval / 75 * 9000));
+  weapon.add_wear(static_cast<int>(tool.full_punch_interval * wear_per_second));
   hitter.set_wielded_item(weapon);
 }
 
@@ -86,12 +86,6 @@ void MobVitals::flash_red() const {
     victim.object.set_texture_mod("^[colorize:#ff000085");
     victim.later(0.5, [](Mob& same) { same.object.set_texture_mod(""); });
   });
-}
-
-void MobVitals::knock_back(Vec3 push) const {
-  const bool lifted = !mob.def.fly && mob.object.velocity().y <= 0;
-  mob.object.set_velocity({push.x, lifted ? knockback_lift : 0, push.z});
-  mob.movement.pause_timer = knockback_pause;
 }
 
 }  // namespace loam

@@ -31,6 +31,12 @@ ObjectRef MobTargets::nearest_in_sight(const std::function<bool(ObjectRef)>& wan
 
 bool MobTargets::hunts_players() const { return mob.def.attack_players && mob.type == MobKind::monster; }
 
+bool MobTargets::hunts_anything() const {
+  const MobDef& def = mob.def;
+  return hunts_players() || def.attack_animals || def.attack_monsters || def.attack_npcs ||
+         mob.mobs.has_kindless_types();
+}
+
 bool MobTargets::hunts(ObjectRef other) const {
   const MobDef& def = mob.def;
   const auto is_listed = [&](std::string_view name) {
@@ -47,7 +53,8 @@ bool MobTargets::hunts(ObjectRef other) const {
 }
 
 void MobTargets::general_attack() {
-  if (mob.passive || mob.state == MobState::attack || mob.environment.day_docile()) return;
+  if (mob.passive || mob.state == MobState::attack || mob.environment.day_docile() || !hunts_anything())
+    return;
   const ObjectRef prey = nearest_in_sight([this](ObjectRef other) { return hunts(other); });
   if (prey && mob.random.range(1, 100) > mob.def.attack_chance) do_attack(prey);
 }

@@ -27,6 +27,7 @@ class MobTargets : MobPart {
 
  private:
   bool hunts_players() const;
+  bool hunts_anything() const;
   bool hunts(ObjectRef other) const;
   void raise_alarm(ObjectRef hitter) const;
 };

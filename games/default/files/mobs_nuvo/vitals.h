@@ -38,7 +38,6 @@ class MobVitals : MobPart {
   void wear_weapon(const ToolCapabilities& tool, Player hitter) const;
   void bleed() const;
   void flash_red() const;
-  void knock_back(Vec3 push) const;
 
   void die();
   void drop(const MobDrop& entry) const;

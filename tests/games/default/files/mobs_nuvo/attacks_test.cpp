@@ -24,6 +24,14 @@ TEST(MobTargets, AMonsterChoosesTheNearestPlayerThatItCanSee) {
   EXPECT_EQ(choice(), "");
 }
 
+TEST(MobTargets, EvenACowAttacksAMobOfNoKind) {
+  Pasture world({{"test:blob", {.passive = true}}});
+  const ObjectRef cow = world.put_pet("mobs_animal:cow", {5, 1, 0}),
+                  blob = world.put_pet("test:blob", {9, 1, 0});
+
+  EXPECT_TRUE(world.wait_until([&] { return mob(cow).targets.target == blob; }, 6));
+}
+
 TEST(MobTargets, APunchRousesTheHerdAndTheHittersLoyalPets) {
   Pasture world({{"test:hound", {.owner = "ann", .owner_loyal = true}}});
   const ObjectRef pig = world.put("mobs_animal:pig", {2, 1, 0}),

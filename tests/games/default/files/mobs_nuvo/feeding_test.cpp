@@ -56,6 +56,7 @@ TEST(MobBreeding, TwoOfAKindHaveOneChildWhichGrowsUpSoonerWhenFed) {
   EXPECT_TRUE(mob(lamb).breeding.child);
   ASSERT_TRUE(world.wait_until([&] { return !mob(lamb).breeding.child; }, 8));
   EXPECT_EQ(lamb.properties().visual_size, (Vec2{1, 1}));
+  world.step();
   EXPECT_GE(feet(lamb), 0.5);
   EXPECT_FALSE(mob(lamb).breeding.horny);
 }

@@ -80,6 +80,18 @@ TEST(MobMovement, EvenFastAnimalsStayOnAPlateau) {
   for (ObjectRef animal : herd) EXPECT_NEAR(feet(animal), 8.5, 0.001) << animal.entity_name();
 }
 
+TEST(MobMovement, ABlowSendsAMobOverAnEdgeThatItFears) {
+  Pasture world({{"test:goat", {.passive = true, .hp_min = 10, .fear_height = 2, .walk_chance = 0}}});
+  world.fill({{5, 1, 5}, {9, 4, 9}}, "default:stone");
+  const ObjectRef goat = world.put("test:goat", {8, 5, 7});
+  Punch blow = fleshy_punch(world.ann, 2);
+  blow.dir = Vec3{1, 0, 0};
+
+  goat.punch(blow);
+
+  EXPECT_TRUE(world.wait_until([&] { return feet(goat) < 1; }, 3));
+}
+
 TEST(MobMovement, SwimsAcrossDeepWaterAndClimbsAshoreUnlessItSinks) {
   Pasture world({{"test:stone", {.jump = false, .floats = false}}});
   world.fill({{2, 1, 2}, {15, 6, 15}}, "default:stone");

@@ -39,6 +39,16 @@ TEST(MobVitals, APunchDependsOnTimingArmorAndImmunity) {
   }
 }
 
+TEST(MobVitals, ASlowerWeaponWearsMore) {
+  Pasture world;
+  world.ann.hold("default:sword_steel");
+
+  world.put("mobs_animal:cow", {2, 1, 0})
+      .punch({world.ann, 1.0, ToolCapabilities{.full_punch_interval = 1.4}});
+
+  EXPECT_EQ(world.ann.wielded_item().wear(), 168);
+}
+
 TEST(MobVitals, AHurtMobFlashesAndShowsItsHealthForTwoPasses) {
   Pasture world(
       {{"test:dummy",
