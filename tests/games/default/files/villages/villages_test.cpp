@@ -91,6 +91,40 @@ TEST(Villages, EveryTemplateFitsItsFootprintAndNamesRealNodes) {
   }
 }
 
+/// Whether the air at `start` reaches out of the box, other than through the upper half of a door.
+bool leaks(World& world, NodePos start, const Box& box) {
+  std::set<NodePos> seen{start};
+  for (std::vector<NodePos> open{start}; !open.empty();) {
+    const NodePos pos = open.back();
+    open.pop_back();
+    if (!box.contains(pos)) return true;
+    for (const NodePos direction : six_directions) {
+      const NodePos next = pos + direction;
+      if (world.map().def_at(next).walkable || world.map().def_at(next.below()).groups.has("door")) continue;
+      if (seen.insert(next).second) open.push_back(next);
+    }
+  }
+  return false;
+}
+
+TEST(Villages, HousesAreClosedAndEnteredByTheirDoor) {
+  for (const char* house : {"townhall", "hut", "blacksmith"}) {
+    World world;
+    const auto ann = world.join("ann");
+    const Box site{{2, 0, 2}, {12, 12, 12}};
+    const PlannedBuilding building{kind_named(house), site.min, Rotation::none, "default:sand"};
+    world.module<Villages>().builder.build({&building, 1});
+    const NodePos door = world.map().find_in(site, "doors:door_wood_a").at(0), inside = door + NodePos{0, 0, 1};
+    EXPECT_FALSE(leaks(world, inside, site)) << house;
+
+    ann.set_pos(door.centre() - Vec3{0, 0.5, 1});
+    ann.rightclick(door);
+    ann.keys({.up = true});
+    world.wait(1);
+    EXPECT_GT(ann.pos().z, inside.z) << house;
+  }
+}
+
 TEST(Villages, BuildingLevelsTheSiteAndFurnishesIt) {
   for (const Rotation rotation :
        {Rotation::none, Rotation::quarter, Rotation::half, Rotation::three_quarters}) {
