@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "builtin/game/mapgen_records.h"
 #include "engine/server/engine.h"
 
 namespace loam {
@@ -70,9 +71,11 @@ class Registry {
   void clear_registered_biomes() { engine.mapgen.clear_biomes(); }
   void clear_registered_ores() { engine.mapgen.clear_ores(); }
   void clear_registered_decorations() { engine.mapgen.clear_decorations(); }
-  const std::vector<BiomeDef>& registered_biomes() const { return engine.mapgen.biomes(); }
-  const std::vector<OreDef>& registered_ores() const { return engine.mapgen.ores(); }
-  const std::vector<DecorationDef>& registered_decorations() const { return engine.mapgen.decorations(); }
+  MapgenRecords<BiomeDef> registered_biomes() const { return mapgen_records(engine.mapgen.biomes()); }
+  MapgenRecords<OreDef> registered_ores() const { return mapgen_records(engine.mapgen.ores()); }
+  MapgenRecords<DecorationDef> registered_decorations() const {
+    return mapgen_records(engine.mapgen.decorations());
+  }
 
   // The item actions. Every caller goes through these, so a module that wraps one changes it everywhere.
   std::function<NewWielded(const Use&, std::optional<int> param2)> item_place;

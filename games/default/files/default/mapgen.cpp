@@ -4,6 +4,7 @@ namespace loam {
 namespace {
 
 constexpr double default_floatland_level = 1280, default_shadow_limit = 1024;
+constexpr const char* default_v7_flags = "mountains, ridges, nofloatlands, caverns";
 
 /// The stairs are cut by the workbench, which loads later.
 constexpr std::pair<std::string_view, std::string_view> generator_aliases[] = {
@@ -39,10 +40,16 @@ constexpr std::pair<std::string_view, std::string_view> generator_aliases[] = {
     {"mapgen_stair_sandstonebrick", "stairs:stair_default_sandstone"},
 };
 
+/// "nofloatlands" holds the other word, and wins.
+bool asks_for_floatlands(std::string_view flags) {
+  return contains(flags, "floatlands") && !contains(flags, "nofloatlands");
+}
+
 }  // namespace
 
 DefaultMapgen::DefaultMapgen(Builtin& builtin)
     : Services(builtin),
+      floatlands(asks_for_floatlands(engine.settings.get("mgv7_spflags").value_or(default_v7_flags))),
       mgv7_floatland_level(engine.settings.number("mgv7_floatland_level").value_or(default_floatland_level)),
       mgv7_shadow_limit(engine.settings.number("mgv7_shadow_limit").value_or(default_shadow_limit)) {
   for (const auto& [name, target] : generator_aliases) builtin.register_alias(name, target);
@@ -55,6 +62,9 @@ DefaultMapgen::DefaultMapgen(Builtin& builtin)
     register_mgv6_decorations();
   } else {
     register_biomes();
+    if (floatlands && engine.mapgen.kind() == GeneratorKind::v7) {
+      log.info("Floatlands are switched on, but the game has no floatland biomes");
+    }
     register_ores();
     register_decorations();
   }

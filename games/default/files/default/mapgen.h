@@ -17,7 +17,10 @@ class DefaultMapgen : Services {
   void register_mgv6_decorations();
   void register_decorations();
 
-  /// The settings of these names, for modules that register floatland biomes. The game itself has none.
+  // For modules that register floatland biomes. The game itself has none.
+  /// Whether the setting "mgv7_spflags" asks for floatlands.
+  const bool floatlands;
+  /// The settings of these names.
   const double mgv7_floatland_level, mgv7_shadow_limit;
 };
 

@@ -1,5 +1,6 @@
 #include "games/default/files/default/mapgen.h"
 
+#include "games/default/files/default/default.h"
 #include "games/default/schematics.h"
 #include "tests/world.h"
 
@@ -10,15 +11,15 @@ TEST(DefaultMapgen, EveryRuleNamesRegisteredNodes) {
   for (const std::string generator : {"v6", "v7"}) {
     World world({.generator = generator});
     std::vector<std::string> names;
-    for (const BiomeDef& biome : world.builtin().registered_biomes()) {
+    for (const auto& [key, biome] : world.builtin().registered_biomes()) {
       names.insert(names.end(), {biome.dust, biome.top.node, biome.filler.node, biome.stone,
                                  biome.water_top.node, biome.river_water, biome.riverbed.node});
     }
-    for (const OreDef& ore : world.builtin().registered_ores()) {
+    for (const auto& [key, ore] : world.builtin().registered_ores()) {
       names.push_back(ore.ore);
       names.insert(names.end(), ore.hosts.begin(), ore.hosts.end());
     }
-    for (const DecorationDef& decoration : world.builtin().registered_decorations()) {
+    for (const auto& [key, decoration] : world.builtin().registered_decorations()) {
       names.push_back(decoration.node);
       names.insert(names.end(), decoration.ground.begin(), decoration.ground.end());
     }
@@ -31,8 +32,24 @@ TEST(DefaultMapgen, EveryRuleNamesRegisteredNodes) {
 }
 
 TEST(DefaultMapgen, FloatlandsAddNoBiomeAndStopNothing) {
-  World world({.settings = {{"mgv7_spflags", "mountains, floatlands"}}, .generator = "v7"});
-  EXPECT_THAT(world.builtin().registered_biomes(), SizeIs(30));
+  for (const auto& [flags, on] :
+       {std::pair{"mountains, floatlands", true}, {"floatlands, nofloatlands", false}}) {
+    World world({.settings = {{"mgv7_spflags", flags}}, .generator = "v7"});
+    EXPECT_EQ(world.module<Default>().mapgen().floatlands, on) << flags;
+    EXPECT_THAT(world.builtin().registered_biomes(), SizeIs(30));
+  }
+}
+
+TEST(DefaultMapgen, RulesAreRecordedByNameOrElseByNumber) {
+  World world;
+  Builtin& builtin = world.builtin();
+  const int nameless = builtin.register_decoration({.node = "default:cobble"});
+  const int named = builtin.register_decoration({.name = "default:apple_tree", .node = "default:stone"});
+
+  const auto records = builtin.registered_decorations();
+  EXPECT_EQ(records.at(nameless).node, "default:cobble");
+  EXPECT_EQ(records.at("default:apple_tree").node, "default:stone");
+  EXPECT_FALSE(records.contains(named));
 }
 
 TEST(DefaultMapgen, OresLieWithinTheirHeightsAndOnlyV6HasBedrock) {

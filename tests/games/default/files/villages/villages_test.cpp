@@ -114,7 +114,8 @@ TEST(Villages, HousesAreClosedAndEnteredByTheirDoor) {
     const Box site{{2, 0, 2}, {12, 12, 12}};
     const PlannedBuilding building{kind_named(house), site.min, Rotation::none, "default:sand"};
     world.module<Villages>().builder.build({&building, 1});
-    const NodePos door = world.map().find_in(site, "doors:door_wood_a").at(0), inside = door + NodePos{0, 0, 1};
+    const NodePos door = world.map().find_in(site, "doors:door_wood_a").at(0),
+                  inside = door + NodePos{0, 0, 1};
     EXPECT_FALSE(leaks(world, inside, site)) << house;
 
     ann.set_pos(door.centre() - Vec3{0, 0.5, 1});
