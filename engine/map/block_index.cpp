@@ -5,7 +5,8 @@
 namespace loam {
 
 Block& BlockIndex::insert(std::unique_ptr<Block> block) {
-  if (++size_ * 3 > buckets_.size() * 2) grow();
+  // A sparse table: each block that shares a bucket costs its readers a cache miss.
+  if (++size_ * 4 > buckets_.size()) grow();
   return link(std::move(block));
 }
 

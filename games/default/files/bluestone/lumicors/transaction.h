@@ -1,6 +1,7 @@
 // The map as signals see it: blocks that are not loaded are fetched, and switches can be taken back.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/map/map.h"
@@ -30,9 +31,10 @@ class CircuitTransaction {
   void vm_swap_node(NodePos pos, ContentId id) { swap_node_force(pos, id); }
 
  private:
+  /// Small, for a large network's list of them shares the cache with its nodes.
   struct Switched {
-    NodePos pos;
-    Node before;
+    std::int16_t x, y, z;
+    ContentId before;
   };
 
   Map& map_;
