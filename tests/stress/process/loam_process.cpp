@@ -11,6 +11,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/text.h"
+#include "tests/stress/environment.h"
 
 namespace loam {
 namespace {
@@ -18,8 +19,7 @@ namespace {
 constexpr timeval time_until_hang{.tv_sec = 120};
 
 std::vector<std::string> command_line(const std::filesystem::path& world, bool multiplayer) {
-  std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe").replace_filename("loam"),
-                                 "--world", world, "--json"};
+  std::vector<std::string> words{program_path(), "--world", world, "--json"};
   if (multiplayer) words.push_back("--multiplayer");
   for (const char* setting : {"mg_name=void", "name=ann", "active_block_range=1", "static_spawnpoint=0,0.5,0",
                               "enable_damage=false", "item_entity_ttl=0"}) {
