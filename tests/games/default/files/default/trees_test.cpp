@@ -147,5 +147,28 @@ TEST(LeafDecay, SparesPlacedLeavesOtherKindsAndThoseWithATrunkLeft) {
               UnorderedElementsAre(NodePos{3, 1, 3}, NodePos{-1, 1, 3}, NodePos{0, 1, 2}, NodePos{-1, 1, 2}));
 }
 
+TEST(LeafDecay, TheOldGeneratorSwapsTheReachOfAppleAndJungleTrunks) {
+  struct Case {
+    const char *generator, *trunk, *leaves;
+    bool reached;
+  };
+  const Case cases[] = {
+      {"v6", "default:tree", "default:leaves", false},
+      {"v6", "default:jungletree", "default:jungleleaves", true},
+      {"v7", "default:tree", "default:leaves", true},
+      {"v7", "default:jungletree", "default:jungleleaves", false},
+  };
+  for (const Case& c : cases) {
+    World world({.generator = c.generator});
+    const NodePos trunk{0, 200, 0}, leaf = trunk + NodePos{3, 3, -3};
+    world.set(trunk, c.trunk);
+    world.set(leaf, c.leaves);
+
+    world.map().remove(trunk);
+
+    EXPECT_EQ(world.map().timer(leaf).has_value(), c.reached) << c.generator << " " << c.trunk;
+  }
+}
+
 }  // namespace
 }  // namespace loam
