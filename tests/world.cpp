@@ -13,10 +13,11 @@ void expect_done(const Outcome& outcome) {
   if (!outcome) ADD_FAILURE() << "refused: " << outcome.reason();
 }
 
-/// In memory where the machine offers it, because world files are synced.
-std::filesystem::path make_scratch_directory() {
+/// In memory where the machine offers it, because world files are synced; on a disk when that is wanted.
+std::filesystem::path make_scratch_directory(bool on_disk) {
   namespace fs = std::filesystem;
-  std::string path = (fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path()) / "loam-XXXXXX";
+  const bool in_memory = !on_disk && fs::is_directory("/dev/shm");
+  std::string path = (in_memory ? "/dev/shm" : fs::temp_directory_path()) / "loam-XXXXXX";
   if (!mkdtemp(path.data())) throw Error(cat("Cannot create ", path));
   return path;
 }
@@ -127,7 +128,9 @@ std::string TestPlayer::say(std::string_view message) const {
 const std::vector<std::string>& TestPlayer::chat() const { return world_->seen.chats[name()]; }
 
 World::World(WorldOptions options)
-    : options_(std::move(options)), directory_(make_scratch_directory()), database_(Database::in_memory()) {
+    : options_(std::move(options)),
+      directory_(make_scratch_directory(options_.on_disk)),
+      database_(options_.on_disk ? Database::open(directory_ / "world.sqlite") : Database::in_memory()) {
   options_.settings.emplace_back("mg_name", options_.generator);
   start();
   if (options_.generator == "void") fill(floor_box, options_.with_modules ? "default:stone" : "test:floor");

@@ -38,6 +38,8 @@ struct WorldOptions {
   bool with_modules = true;
   /// Registers the test's own content, as the module "test", after everything else and at every restart.
   std::function<void(Game&)> load;
+  /// The database is a file in the temporary folder, synced as the program's is, rather than in memory.
+  bool on_disk = false;
 };
 
 /// What the players would have seen and heard, and what was logged, oldest first.
