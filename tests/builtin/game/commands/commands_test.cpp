@@ -35,16 +35,48 @@ TEST_F(Commands, TheDispatcherAnswersTheCallerAlone) {
   EXPECT_THAT(admin.chat(), IsEmpty());
 }
 
-TEST_F(Commands, HelpListsThemAllAndEachAsksForItsPrivileges) {
+TEST_F(Commands, HelpListsThemAllAndEachAsksForItsOwnPrivileges) {
   EXPECT_THAT(split(ann.say("/help"), '\n'), SizeIs(37 + 1));
+  // Those missing here run for anybody, and test whatever they need themselves.
+  const ByName<std::string_view> needs = {{"auth_reload", "server"},
+                                          {"auth_save", "server"},
+                                          {"ban", "ban"},
+                                          {"clearobjects", "server"},
+                                          {"clearpassword", "password"},
+                                          {"deleteblocks", "server"},
+                                          {"emergeblocks", "server"},
+                                          {"fixlight", "server"},
+                                          {"give", "give"},
+                                          {"giveme", "give"},
+                                          {"kick", "kick"},
+                                          {"kill", "server"},
+                                          {"me", "shout"},
+                                          {"msg", "shout"},
+                                          {"remove_player", "server"},
+                                          {"rollback", "rollback"},
+                                          {"rollback_check", "rollback"},
+                                          {"set", "server"},
+                                          {"setpassword", "password"},
+                                          {"setspawn", "server"},
+                                          {"shutdown", "server"},
+                                          {"spawnentity", "give, interact"},
+                                          {"status", "server"},
+                                          {"teleport", "teleport"},
+                                          {"unban", "ban"}};
   world.engine().accounts.set_privileges("ann", {});
   std::vector<std::string> open_to_all;
   for (const auto& [name, command] : world.engine().chat_commands.all()) {
-    if (!contains(ann.say("/" + name), "(missing privileges: ")) open_to_all.push_back(name);
+    const std::string reply = ann.say("/" + name);
+    if (const auto* privileges = find_in(needs, name)) {
+      EXPECT_EQ(reply,
+                cat("You don't have permission to run this command (missing privileges: ", *privileges, ')'));
+    } else {
+      EXPECT_THAT(reply, Not(HasSubstr("(missing privileges: "))) << name;
+      open_to_all.push_back(name);
+    }
   }
   EXPECT_EQ(join(open_to_all, " "),
             "admin clearinv days grant grantme help last-login mods privs pulverize revoke spawn time");
-  EXPECT_THAT(ann.say("/spawnentity"), HasSubstr("(missing privileges: give, interact)"));
 }
 
 TEST_F(Commands, NoParameterBreaksAnyOfThem) {
@@ -70,6 +102,34 @@ TEST_F(Commands, NoParameterBreaksAnyOfThem) {
     for (const std::string& param : params) admin.say(cat('/', name, ' ', param));
   }
   world.step();
+}
+
+TEST_F(Commands, NumbersTooLargeToHoldOrNoNumbersAtAllGetTheCommandsOwnRefusal) {
+  const std::string huge(400, '9');
+  const std::string off_the_map = "Cannot teleport out of map bounds!";
+  const std::string no_area = "Incorrect area format. Expected: (x1,y1,z1) (x2,y2,z2)";
+  const std::string no_rollback = "Invalid parameters. See /help rollback and /help rollback_check.";
+  const Exchange exchanges[] = {
+      {"/teleport 0," + huge + ",0", off_the_map},
+      {"/teleport ann -" + huge + ",0,0", off_the_map},
+      {"/emergeblocks here " + huge, no_area},
+      {"/deleteblocks here inf", no_area},
+      {"/fixlight (0,nan,0) (1,1,1)", no_area},
+      {"/time nan", "Invalid time."},
+      {"/time " + huge, "Invalid time."},
+      {"/time " + huge + ":00", "Invalid hour (must be between 0 and 23 inclusive)."},
+      {"/time 12:" + huge, "Invalid minute (must be between 0 and 59 inclusive)."},
+      {"/shutdown " + huge, "Invalid parameters (see /help shutdown)."},
+      {"/shutdown inf", "Invalid parameters (see /help shutdown)."},
+      {"/rollback_check 1 2 " + huge, "That limit is too high!"},
+      {"/rollback_check " + huge, no_rollback},
+      {"/rollback ann " + huge, no_rollback},
+      {"/spawnentity test:ghost 0," + huge + ",0", "Invalid parameters ('test:ghost 0," + huge + ",0')"},
+      {"/giveme test:apple " + huge, "Cannot give an empty item"},
+  };
+  for (const auto& [line, reply] : exchanges) EXPECT_EQ(admin.say(line), reply) << line;
+  EXPECT_EQ(admin.pos(), (Vec3{0, 0.5, 0}));
+  EXPECT_FALSE(world.engine().should_stop());
 }
 
 TEST_F(Commands, PrivilegesAreGrantedAndRevokedWithinTheCallersPowers) {
