@@ -199,6 +199,19 @@ TEST_F(Commands, SettingsAndTimeAreReadAndSet) {
   EXPECT_FALSE(succeeds("set", "mg_name v6"));
 }
 
+TEST_F(Commands, TheServerTellsOfItselfAndKeepsItsAccounts) {
+  expect_replies(admin, {
+                            {"/admin", "The administrator of this server is admin."},
+                            {"/mods", "test"},
+                            {"/auth_save", "Authentication data successfully saved to disk."},
+                            {"/auth_reload", "Done."},
+                            {"/clearpassword", "Name field required"},
+                            {"/clearpassword ann", "Password of player \"ann\" cleared"},
+                            {"/clearobjects fast", "Invalid usage, see /help clearobjects."},
+                        });
+  EXPECT_THAT(admin.say("/status"), HasSubstr("players={admin, ann}"));
+}
+
 TEST_F(Commands, AShutdownWaitsAndCanBeCalledOff) {
   EXPECT_FALSE(succeeds("shutdown", "1e999"));
   admin.say("/shutdown 1");
@@ -262,15 +275,23 @@ TEST_F(Commands, GivingAndSpawningSayWhatCameOfThem) {
 
 TEST_F(Commands, PlayersAreMessagedKilledKickedAndKeptOut) {
   expect_replies(admin, {
+                            {"/me waves", "* admin waves"},
                             {"/msg ann", "Invalid usage, see /help msg."},
+                            {"/msg bob hi", "The player bob is not online."},
                             {"/msg ann hi there", "Message sent."},
+                            {"/kill bob", "Player bob is not online."},
                             {"/kill ann", "ann has been killed."},
                             {"/kill ann", "ann is already dead."},
+                            {"/ban bob", "No such player."},
+                            {"/kick bob", "Failed to kick player bob"},
                         });
-  EXPECT_THAT(ann.chat(), ElementsAre("PM from admin: hi there"));
+  EXPECT_THAT(ann.chat(), ElementsAre("* admin waves", "PM from admin: hi there"));
+  EXPECT_THAT(world.seen.log, Contains("admin killed ann"));
   EXPECT_EQ(admin.say("/kick ann too loud"), "Kicked ann");
+  EXPECT_THAT(world.seen.log, Contains("admin kicks ann with reason \"too loud\""));
   ASSERT_TRUE(world.engine().join({"ann", "", "10.0.0.7"}));
   EXPECT_EQ(admin.say("/ban ann"), "Banned 10.0.0.7|ann.");
+  EXPECT_EQ(admin.say("/ban"), "Ban list: 10.0.0.7|ann");
   EXPECT_FALSE(world.engine().objects.player("ann"));
   admin.say("/kick admin");
 
