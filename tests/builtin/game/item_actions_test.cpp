@@ -127,6 +127,24 @@ TEST(Digging, AToolBreaksWithItsSoundAndStillYieldsTheDrop) {
   EXPECT_EQ(world.dropped("x:rock"), 1);
 }
 
+TEST(Digging, InCreativeModeTheToolKeepsItsEdgeAndTheDropsGoIntoMain) {
+  World world(with_test_content({.settings = {{"creative_mode", "true"}}}));
+  auto ann = world.join("ann");
+  world.builtin().register_node(":x:rock", {.groups = {{"cracky", 1}}, .drop = "test:gem 70"});
+  world.builtin().register_tool(
+      ":x:pick", {.tool_capabilities = ToolCapabilities{.groupcaps = {{"cracky", {0.1}, 20}}}});
+  world.set({0, 1, 2}, "x:rock");
+  ann.inventory().set_size("main", 2);
+  ann.hold("x:pick 1 100");
+
+  ann.dig({0, 1, 2});
+
+  EXPECT_EQ(ann.wielded_item().wear(), 100);
+  EXPECT_EQ(ann.count("test:gem"), 64);
+  EXPECT_EQ(world.dropped("test:gem"), 6);
+  EXPECT_THAT(world.seen.log, Contains("ann digs x:rock at (0,1,2)"));
+}
+
 TEST(Dropping, OnlyWhatWasDroppedLeavesItsSlot) {
   World world(with_test_content());
   auto ann = world.join("ann");
