@@ -260,6 +260,7 @@ TEST_F(Commands, GivingAndSpawningSayWhatCameOfThem) {
                      {"/pulverize", "An item was pulverized."},
                      {"/pulverize", "Unable to pulverize, no item in hand."},
                      {"/spawnentity test:ghost", "\"test:ghost\" could not be spawned."},
+                     {"/spawnentity \"a\\b\"", R"("\"a\\b\"" could not be spawned.)"},
                  });
   EXPECT_FALSE(succeeds("give", "ann test:apple"));
   EXPECT_EQ(ann.count("test:apple"), 64);
