@@ -28,6 +28,7 @@ TEST(Placing, ADugColourComesBackWithTheNewFacing) {
   ann.rightclick({2, 0, 0});
 
   EXPECT_EQ(world.node({2, 1, 0}).param2, 96 + 1);
+  EXPECT_THAT(world.seen.log, Contains("facedir: 1"));
 }
 
 TEST(Placing, AnAttachedNodeNeedsSomethingWalkableToHoldIt) {
