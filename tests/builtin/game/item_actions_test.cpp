@@ -152,6 +152,7 @@ TEST(Dropping, OnlyWhatWasDroppedLeavesItsSlot) {
   ann.give("test:gem 7");
 
   world.builtin().drop_list(ann.inventory(), "main", {}, {5000, 0, 0});
+  world.builtin().drop_list(ann.inventory(), "main", {}, {0, 0, 31000.5});
   EXPECT_EQ(ann.count("test:gem"), 7);
 
   ann.look(0, 0);
@@ -182,6 +183,22 @@ TEST(Eating, GivesTheBowlBackAndADeadlyMealDoublesNothing) {
   EXPECT_TRUE(ann.inventory().is_empty("main"));
   EXPECT_EQ(world.dropped("x:stew"), 3);
   EXPECT_EQ(world.dropped("test:gem"), 2);
+}
+
+TEST(Throwing, FallsByTheGravityOfTheMomentAndSlowsAlongItsFlight) {
+  World world(with_test_content());
+  auto ann = world.join("ann");
+  ann.look(90, 0);
+  world.engine().settings.set("movement_gravity", "5");
+
+  const ObjectRef thrown = world.builtin().item_throw("test:gem", ann, {.speed = 10});
+
+  EXPECT_EQ(thrown.entity_name(), "__builtin:throwing_item");
+  EXPECT_EQ(thrown.properties().textures, std::vector<std::string>{"test:gem"});
+  EXPECT_NEAR(thrown.velocity().x, -10, 1e-9);
+  EXPECT_NEAR(thrown.acceleration().x, 3, 1e-9);
+  EXPECT_EQ(thrown.acceleration().y, -5);
+  EXPECT_EQ(thrown.pos(), (Vec3{0, 2, 0}));
 }
 
 TEST(Throwing, StopsBeforeAWallOrAtAnotherPlayerAndOutlivesNoRestart) {
