@@ -16,7 +16,7 @@ Reply give_to(const CommandCall& call, std::string_view command, std::string_vie
 
   const int left = receiver.inventory().add("main", stack).count();
   const bool any_fitted = left < stack.count();
-  const std::string added = cat('"', stack.to_string(), "\" ",
+  const std::string added = cat(quote_text(stack.to_string()), ' ',
                                 left == 0    ? ""
                                 : any_fitted ? "partially "
                                              : "could not be ",
@@ -44,12 +44,13 @@ Reply refuse_and_log(const CommandCall& call, std::string_view text) {
 Reply spawnentity(const CommandCall& call) {
   const auto [name, pos_text] = split_first_word(call.param);
   if (name.empty()) return refuse("EntityName required");
-  call.engine.log.action(call.caller, " invokes /spawnentity, entityname=\"", name, '"');
+  call.engine.log.action(call.caller, " invokes /spawnentity, entityname=", quote_text(name));
   if (!call.player()) return refuse_and_log(call, "Unable to spawn entity, player is nil");
   const std::optional<Vec3> pos = pos_text.empty() ? call.player().pos() : parse_pos(pos_text);
   if (!pos) return refuse("Invalid parameters ('", call.param, "')");
-  return call.engine.objects.add_entity(pos->raised(1), name) ? succeed('"', name, "\" spawned.")
-                                                              : refuse('"', name, "\" could not be spawned.");
+  return call.engine.objects.add_entity(pos->raised(1), name)
+             ? succeed(quote_text(name), " spawned.")
+             : refuse(quote_text(name), " could not be spawned.");
 }
 
 Reply pulverize(const CommandCall& call) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include "builtin/game/commands/command_table.h"
@@ -32,7 +33,9 @@ auto on_area(Reply (*work)(const CommandCall&, const Area&)) {
     std::optional<Area> area;
     if (const auto [first_word, rest] = split_first_word(call.param); first_word == "here") {
       if (!call.player()) return refuse("Unable to get player ", call.caller, " position");
-      const Vec3 reach = Vec3{1, 1, 1} * parse_number(split_first_word(rest).word).value_or(0);
+      const std::string_view radius = split_first_word(rest).word;
+      const Vec3 reach =
+          Vec3{1, 1, 1} * (is_absurd_number(radius) ? HUGE_VAL : parse_number(radius).value_or(0));
       area = {call.player().pos() - reach, call.player().pos() + reach};
     } else {
       area = parse_area(call.param);

@@ -1,5 +1,3 @@
-#include <charconv>
-
 #include "builtin/game/commands/command_table.h"
 #include "builtin/game/commands/parameters.h"
 
@@ -37,18 +35,12 @@ Reply mods(const CommandCall& call) { return succeed(join(call.builtin.module_na
 
 Reply status(const CommandCall& call) { return succeed(call.engine.status_text()); }
 
-/// Such as "1e999" or "inf", which must not pass for a word and stop the server at once.
-bool is_absurd_delay(std::string_view word) {
-  double delay = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), delay);
-  return !word.empty() && end == word.data() + word.size() &&
-         (error != std::errc() || !(delay <= max_shutdown_delay));
-}
-
 Reply shutdown(const CommandCall& call) {
   const auto [first, rest] = split_first_word(call.param);
-  if (is_absurd_delay(first)) return refuse("Invalid parameters (see /help shutdown).");
   const std::optional<double> delay = parse_number(first);
+  // Such a word must not pass for the message, and stop the server at once.
+  if (is_absurd_number(first) || delay > max_shutdown_delay)
+    return refuse("Invalid parameters (see /help shutdown).");
 
   std::string_view message = delay || rest.empty() ? rest : call.param;
   const WordAndRest flag = split_first_word(message);

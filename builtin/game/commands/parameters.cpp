@@ -1,5 +1,8 @@
 #include "builtin/game/commands/parameters.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace loam {
 namespace {
 
@@ -25,6 +28,13 @@ std::string_view take_run(std::string_view& text, std::string_view allowed) {
   const std::string_view run = text.substr(0, text.find_first_not_of(allowed));
   text.remove_prefix(run.size());
   return run;
+}
+
+bool is_absurd_number(std::string_view word) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+  return !word.empty() && end == word.data() + word.size() &&
+         (error != std::errc() || !std::isfinite(number));
 }
 
 }  // namespace loam

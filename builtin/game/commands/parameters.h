@@ -20,4 +20,8 @@ std::string_view take_run(std::string_view& text, std::string_view allowed);
 inline std::string_view take_digits(std::string_view& text) { return take_run(text, "0123456789"); }
 inline void skip_blanks(std::string_view& text) { take_run(text, " "); }
 
+/// Whether the word is written as a number, but as one too large to hold, or as infinity or "nan": such a
+/// word is no number to read, and yet no word to take for a name or a message either.
+bool is_absurd_number(std::string_view word);
+
 }  // namespace loam

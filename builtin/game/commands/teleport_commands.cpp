@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "builtin/game/commands/command_table.h"
 #include "builtin/game/commands/parameters.h"
 
@@ -15,7 +17,9 @@ std::optional<Vec3> parse_coordinates(std::string_view text) {
       text.remove_prefix(1);
       skip_blanks(text);
     }
-    const auto number = parse_number(take_run(text, "0123456789.-"));
+    const std::string_view run = take_run(text, "0123456789.-");
+    // A number too long to hold lies off the map as surely as one that can be read.
+    const auto number = is_absurd_number(run) ? std::optional(HUGE_VAL) : parse_number(run);
     if (!number) return std::nullopt;
     *coordinate = *number;
   }

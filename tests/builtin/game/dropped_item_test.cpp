@@ -65,6 +65,10 @@ TEST(DroppedItem, ReadsOldAndDamagedSavedTexts) {
   };
   EXPECT_EQ(loaded("test:torch 8"), "test:torch 8");
   EXPECT_EQ(loaded("return {{{"), "");
+  EXPECT_EQ(loaded("return 5"), "");
+  EXPECT_EQ(loaded("return {itemstring = {}, age = \"old\"}"), "");
+  EXPECT_EQ(loaded("return {itemstring = \"test:gem 99999999999\"}"), "");
+  EXPECT_EQ(loaded(cat("return ", std::string(100'000, '{'))), "");
 }
 
 TEST(DroppedItem, BurnsDriftsAndSlides) {

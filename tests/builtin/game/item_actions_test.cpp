@@ -28,6 +28,7 @@ TEST(Placing, ADugColourComesBackWithTheNewFacing) {
   ann.rightclick({2, 0, 0});
 
   EXPECT_EQ(world.node({2, 1, 0}).param2, 96 + 1);
+  EXPECT_THAT(world.seen.log, Contains("facedir: 1"));
 }
 
 TEST(Placing, AnAttachedNodeNeedsSomethingWalkableToHoldIt) {
@@ -127,12 +128,31 @@ TEST(Digging, AToolBreaksWithItsSoundAndStillYieldsTheDrop) {
   EXPECT_EQ(world.dropped("x:rock"), 1);
 }
 
+TEST(Digging, InCreativeModeTheToolKeepsItsEdgeAndTheDropsGoIntoMain) {
+  World world(with_test_content({.settings = {{"creative_mode", "true"}}}));
+  auto ann = world.join("ann");
+  world.builtin().register_node(":x:rock", {.groups = {{"cracky", 1}}, .drop = "test:gem 70"});
+  world.builtin().register_tool(
+      ":x:pick", {.tool_capabilities = ToolCapabilities{.groupcaps = {{"cracky", {0.1}, 20}}}});
+  world.set({0, 1, 2}, "x:rock");
+  ann.inventory().set_size("main", 2);
+  ann.hold("x:pick 1 100");
+
+  ann.dig({0, 1, 2});
+
+  EXPECT_EQ(ann.wielded_item().wear(), 100);
+  EXPECT_EQ(ann.count("test:gem"), 64);
+  EXPECT_EQ(world.dropped("test:gem"), 6);
+  EXPECT_THAT(world.seen.log, Contains("ann digs x:rock at (0,1,2)"));
+}
+
 TEST(Dropping, OnlyWhatWasDroppedLeavesItsSlot) {
   World world(with_test_content());
   auto ann = world.join("ann");
   ann.give("test:gem 7");
 
   world.builtin().drop_list(ann.inventory(), "main", {}, {5000, 0, 0});
+  world.builtin().drop_list(ann.inventory(), "main", {}, {0, 0, 31000.5});
   EXPECT_EQ(ann.count("test:gem"), 7);
 
   ann.look(0, 0);
@@ -163,6 +183,22 @@ TEST(Eating, GivesTheBowlBackAndADeadlyMealDoublesNothing) {
   EXPECT_TRUE(ann.inventory().is_empty("main"));
   EXPECT_EQ(world.dropped("x:stew"), 3);
   EXPECT_EQ(world.dropped("test:gem"), 2);
+}
+
+TEST(Throwing, FallsByTheGravityOfTheMomentAndSlowsAlongItsFlight) {
+  World world(with_test_content());
+  auto ann = world.join("ann");
+  ann.look(90, 0);
+  world.engine().settings.set("movement_gravity", "5");
+
+  const ObjectRef thrown = world.builtin().item_throw("test:gem", ann, {.speed = 10});
+
+  EXPECT_EQ(thrown.entity_name(), "__builtin:throwing_item");
+  EXPECT_EQ(thrown.properties().textures, std::vector<std::string>{"test:gem"});
+  EXPECT_NEAR(thrown.velocity().x, -10, 1e-9);
+  EXPECT_NEAR(thrown.acceleration().x, 3, 1e-9);
+  EXPECT_EQ(thrown.acceleration().y, -5);
+  EXPECT_EQ(thrown.pos(), (Vec3{0, 2, 0}));
 }
 
 TEST(Throwing, StopsBeforeAWallOrAtAnotherPlayerAndOutlivesNoRestart) {

@@ -35,16 +35,48 @@ TEST_F(Commands, TheDispatcherAnswersTheCallerAlone) {
   EXPECT_THAT(admin.chat(), IsEmpty());
 }
 
-TEST_F(Commands, HelpListsThemAllAndEachAsksForItsPrivileges) {
+TEST_F(Commands, HelpListsThemAllAndEachAsksForItsOwnPrivileges) {
   EXPECT_THAT(split(ann.say("/help"), '\n'), SizeIs(37 + 1));
+  // Those missing here run for anybody, and test whatever they need themselves.
+  const ByName<std::string_view> needs = {{"auth_reload", "server"},
+                                          {"auth_save", "server"},
+                                          {"ban", "ban"},
+                                          {"clearobjects", "server"},
+                                          {"clearpassword", "password"},
+                                          {"deleteblocks", "server"},
+                                          {"emergeblocks", "server"},
+                                          {"fixlight", "server"},
+                                          {"give", "give"},
+                                          {"giveme", "give"},
+                                          {"kick", "kick"},
+                                          {"kill", "server"},
+                                          {"me", "shout"},
+                                          {"msg", "shout"},
+                                          {"remove_player", "server"},
+                                          {"rollback", "rollback"},
+                                          {"rollback_check", "rollback"},
+                                          {"set", "server"},
+                                          {"setpassword", "password"},
+                                          {"setspawn", "server"},
+                                          {"shutdown", "server"},
+                                          {"spawnentity", "give, interact"},
+                                          {"status", "server"},
+                                          {"teleport", "teleport"},
+                                          {"unban", "ban"}};
   world.engine().accounts.set_privileges("ann", {});
   std::vector<std::string> open_to_all;
   for (const auto& [name, command] : world.engine().chat_commands.all()) {
-    if (!contains(ann.say("/" + name), "(missing privileges: ")) open_to_all.push_back(name);
+    const std::string reply = ann.say("/" + name);
+    if (const auto* privileges = find_in(needs, name)) {
+      EXPECT_EQ(reply,
+                cat("You don't have permission to run this command (missing privileges: ", *privileges, ')'));
+    } else {
+      EXPECT_THAT(reply, Not(HasSubstr("(missing privileges: "))) << name;
+      open_to_all.push_back(name);
+    }
   }
   EXPECT_EQ(join(open_to_all, " "),
             "admin clearinv days grant grantme help last-login mods privs pulverize revoke spawn time");
-  EXPECT_THAT(ann.say("/spawnentity"), HasSubstr("(missing privileges: give, interact)"));
 }
 
 TEST_F(Commands, NoParameterBreaksAnyOfThem) {
@@ -70,6 +102,34 @@ TEST_F(Commands, NoParameterBreaksAnyOfThem) {
     for (const std::string& param : params) admin.say(cat('/', name, ' ', param));
   }
   world.step();
+}
+
+TEST_F(Commands, NumbersTooLargeToHoldOrNoNumbersAtAllGetTheCommandsOwnRefusal) {
+  const std::string huge(400, '9');
+  const std::string off_the_map = "Cannot teleport out of map bounds!";
+  const std::string no_area = "Incorrect area format. Expected: (x1,y1,z1) (x2,y2,z2)";
+  const std::string no_rollback = "Invalid parameters. See /help rollback and /help rollback_check.";
+  const Exchange exchanges[] = {
+      {"/teleport 0," + huge + ",0", off_the_map},
+      {"/teleport ann -" + huge + ",0,0", off_the_map},
+      {"/emergeblocks here " + huge, no_area},
+      {"/deleteblocks here inf", no_area},
+      {"/fixlight (0,nan,0) (1,1,1)", no_area},
+      {"/time nan", "Invalid time."},
+      {"/time " + huge, "Invalid time."},
+      {"/time " + huge + ":00", "Invalid hour (must be between 0 and 23 inclusive)."},
+      {"/time 12:" + huge, "Invalid minute (must be between 0 and 59 inclusive)."},
+      {"/shutdown " + huge, "Invalid parameters (see /help shutdown)."},
+      {"/shutdown inf", "Invalid parameters (see /help shutdown)."},
+      {"/rollback_check 1 2 " + huge, "That limit is too high!"},
+      {"/rollback_check " + huge, no_rollback},
+      {"/rollback ann " + huge, no_rollback},
+      {"/spawnentity test:ghost 0," + huge + ",0", "Invalid parameters ('test:ghost 0," + huge + ",0')"},
+      {"/giveme test:apple " + huge, "Cannot give an empty item"},
+  };
+  for (const auto& [line, reply] : exchanges) EXPECT_EQ(admin.say(line), reply) << line;
+  EXPECT_EQ(admin.pos(), (Vec3{0, 0.5, 0}));
+  EXPECT_FALSE(world.engine().should_stop());
 }
 
 TEST_F(Commands, PrivilegesAreGrantedAndRevokedWithinTheCallersPowers) {
@@ -139,6 +199,19 @@ TEST_F(Commands, SettingsAndTimeAreReadAndSet) {
   EXPECT_FALSE(succeeds("set", "mg_name v6"));
 }
 
+TEST_F(Commands, TheServerTellsOfItselfAndKeepsItsAccounts) {
+  expect_replies(admin, {
+                            {"/admin", "The administrator of this server is admin."},
+                            {"/mods", "test"},
+                            {"/auth_save", "Authentication data successfully saved to disk."},
+                            {"/auth_reload", "Done."},
+                            {"/clearpassword", "Name field required"},
+                            {"/clearpassword ann", "Password of player \"ann\" cleared"},
+                            {"/clearobjects fast", "Invalid usage, see /help clearobjects."},
+                        });
+  EXPECT_THAT(admin.say("/status"), HasSubstr("players={admin, ann}"));
+}
+
 TEST_F(Commands, AShutdownWaitsAndCanBeCalledOff) {
   EXPECT_FALSE(succeeds("shutdown", "1e999"));
   admin.say("/shutdown 1");
@@ -187,6 +260,7 @@ TEST_F(Commands, GivingAndSpawningSayWhatCameOfThem) {
                      {"/pulverize", "An item was pulverized."},
                      {"/pulverize", "Unable to pulverize, no item in hand."},
                      {"/spawnentity test:ghost", "\"test:ghost\" could not be spawned."},
+                     {"/spawnentity \"a\\b\"", R"("\"a\\b\"" could not be spawned.)"},
                  });
   EXPECT_FALSE(succeeds("give", "ann test:apple"));
   EXPECT_EQ(ann.count("test:apple"), 64);
@@ -202,15 +276,23 @@ TEST_F(Commands, GivingAndSpawningSayWhatCameOfThem) {
 
 TEST_F(Commands, PlayersAreMessagedKilledKickedAndKeptOut) {
   expect_replies(admin, {
+                            {"/me waves", "* admin waves"},
                             {"/msg ann", "Invalid usage, see /help msg."},
+                            {"/msg bob hi", "The player bob is not online."},
                             {"/msg ann hi there", "Message sent."},
+                            {"/kill bob", "Player bob is not online."},
                             {"/kill ann", "ann has been killed."},
                             {"/kill ann", "ann is already dead."},
+                            {"/ban bob", "No such player."},
+                            {"/kick bob", "Failed to kick player bob"},
                         });
-  EXPECT_THAT(ann.chat(), ElementsAre("PM from admin: hi there"));
+  EXPECT_THAT(ann.chat(), ElementsAre("* admin waves", "PM from admin: hi there"));
+  EXPECT_THAT(world.seen.log, Contains("admin killed ann"));
   EXPECT_EQ(admin.say("/kick ann too loud"), "Kicked ann");
+  EXPECT_THAT(world.seen.log, Contains("admin kicks ann with reason \"too loud\""));
   ASSERT_TRUE(world.engine().join({"ann", "", "10.0.0.7"}));
   EXPECT_EQ(admin.say("/ban ann"), "Banned 10.0.0.7|ann.");
+  EXPECT_EQ(admin.say("/ban"), "Ban list: 10.0.0.7|ann");
   EXPECT_FALSE(world.engine().objects.player("ann"));
   admin.say("/kick admin");
 
