@@ -121,11 +121,14 @@ bool rise_or_sink(Object& player, const Controls& keys, const Footing& footing) 
 /// `height` is the fall that would give the same speed under the standard gravity.
 void land(Object& player, double height) {
   constexpr double rounding = 1e-6;
-  if (height <= harmless_fall) return;
+  // Written so that a height that is not a number, as an absurd gravity can make it, hurts nobody.
+  if (!(height > harmless_fall)) return;
   const Footing footing = footing_of(player);
   if (footing.at_feet.is_liquid()) return;
   const double share = 1 + footing.group("fall_damage_add_percent") / 100.0;
-  hurt_player(player, static_cast<int>((height - harmless_fall) * share + rounding));
+  const double damage = (height - harmless_fall) * share + rounding;
+  constexpr double deadliest = 1e6;
+  hurt_player(player, static_cast<int>(std::min(damage, deadliest)));
 }
 
 }  // namespace

@@ -111,6 +111,11 @@ TEST_F(Players, AreHurtByFallsUnlessSomethingBreaksThem) {
   for (double height : {20, 21, 22}) EXPECT_EQ(damage_of_fall(height), 0);
 }
 
+TEST_F(Players, SurviveNoArithmeticOfAnAbsurdGravity) {
+  ASSERT_TRUE(world.engine().settings.set("movement_gravity", "1e308"));
+  EXPECT_EQ(damage_of_fall(2), player_max_hp);
+}
+
 TEST_F(Players, RunOutOfBreathThenDrownAndRecoverInTheAir) {
   world.fill({{0, 1, 0}, {0, 2, 0}}, "test:water");
   world.wait(20);
