@@ -5,12 +5,16 @@ namespace {
 
 constexpr NodePos frame{0, 1, 3};
 
+void hang_a_frame_with(const TestPlayer& owner, std::string_view item) {
+  owner.place("itemframes:frame", frame);
+  owner.hold(item);
+  owner.rightclick(frame);
+}
+
 TEST(ItemFrame, HoldsOneItemForItsOwnerAcrossARestart) {
   World world({.multiplayer = true});
   auto ann = world.join("ann"), bob = world.join("bob");
-  ann.place("itemframes:frame", frame);
-  ann.hold("default:torch 10");
-  ann.rightclick(frame);
+  hang_a_frame_with(ann, "default:torch 10");
   EXPECT_EQ(ann.count("default:torch"), 9);
 
   ann.hold("default:pick_steel 1 777");
@@ -36,9 +40,7 @@ TEST(ItemFrame, HoldsOneItemForItsOwnerAcrossARestart) {
 TEST(ItemFrame, ShowsTheItemBeforeTheBoardAndABypassHolderMayTakeItOut) {
   World world({.multiplayer = true});
   auto ann = world.join("ann"), bob = world.join("bob");
-  ann.place("itemframes:frame", frame);
-  ann.hold("default:torch");
-  ann.rightclick(frame);
+  hang_a_frame_with(ann, "default:torch");
 
   const int facing = world.node(frame).param2;
   const std::vector<ObjectRef> views = world.entities("itemframes:item");

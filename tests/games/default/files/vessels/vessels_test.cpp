@@ -3,11 +3,17 @@
 namespace loam {
 namespace {
 
+constexpr NodePos shelf{0, 1, 2};
+
+TestPlayer beside_a_shelf(World& world) {
+  auto ann = world.join("ann");
+  ann.place("vessels:shelf", shelf);
+  return ann;
+}
+
 TEST(PotionShelf, TakesOnlyVesselsAndCannotBeDugWhileItHoldsOne) {
   World world;
-  auto ann = world.join("ann");
-  const NodePos shelf{0, 1, 2};
-  ann.place("vessels:shelf", shelf);
+  auto ann = beside_a_shelf(world);
 
   ann.hold("default:stone");
   EXPECT_FALSE(ann.client().move(own_slot("main", 0), {shelf, "vessels"}));
@@ -23,9 +29,7 @@ TEST(PotionShelf, TakesOnlyVesselsAndCannotBeDugWhileItHoldsOne) {
 
 TEST(PotionShelf, LogsEveryChangeAndABlastGivesItsBottlesAndItself) {
   World world;
-  auto ann = world.join("ann");
-  const NodePos shelf{0, 1, 2};
-  ann.place("vessels:shelf", shelf);
+  auto ann = beside_a_shelf(world);
   ann.hold("vessels:glass_bottle 3");
   ann.move(own_slot("main", 0), {shelf, "vessels", 4});
   ann.move({shelf, "vessels", 4}, {shelf, "vessels", 5});
