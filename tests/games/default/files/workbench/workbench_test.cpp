@@ -112,12 +112,13 @@ TEST(CutShapes, ExistForPlainBlocksOnlyAndUnderTheirOldNames) {
   World world;
   const ItemTypes& types = world.engine().types;
 
-  for (const char* block :
-       {"default_glass", "default_leaves", "wool_red", "sponge_sponge", "mobs_cheeseblock"}) {
+  for (const char* block : {"default_glass", "default_leaves", "wool_red", "hardened_clay_red",
+                            "farming_straw", "sponge_sponge", "mobs_cheeseblock"}) {
     EXPECT_TRUE(types.find(cat("stairs:slope_", block))) << block;
   }
   for (const char* block :
-       {"default_chest", "default_furnace", "default_glass_red", "tnt_tnt", "default_bedrock"}) {
+       {"default_chest", "default_furnace", "vessels_shelf", "default_glass_red", "tnt_tnt",
+        "default_bedrock", "default_water_source", "default_cactus", "lumicors_materials_bluestoneblock"}) {
     EXPECT_FALSE(types.find(cat("stairs:slope_", block))) << block;
   }
   EXPECT_EQ(world.stack("default:stone_slab").def().description, "Stone Slab");
