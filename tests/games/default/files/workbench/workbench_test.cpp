@@ -32,6 +32,8 @@ TEST(Workbench, TheSawChargesWholeBlocksAndItsOffersFollowTheInput) {
 
   EXPECT_FALSE(ann.client().move(on_bench("forms", 1), on_bench("storage")));
   EXPECT_FALSE(ann.client().move(on_bench("forms", 1), own_slot("main", 0)));
+  ann.move(on_bench("craft"), own_slot("main"), 1);
+  EXPECT_THAT(offers(world), ElementsAre(8, 4, 4, 4, 4, 2, 2, 2, 1, 1, 2, 1));
   ann.move(on_bench("craft"), on_bench("storage"));
   EXPECT_TRUE(world.inventory(bench).is_empty("forms"));
 }
