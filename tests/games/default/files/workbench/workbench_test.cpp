@@ -123,6 +123,9 @@ TEST(CutShapes, ExistForPlainBlocksOnlyAndUnderTheirOldNames) {
         "default_bedrock", "default_water_source", "default_cactus", "lumicors_materials_bluestoneblock"}) {
     EXPECT_FALSE(types.find(cat("stairs:slope_", block))) << block;
   }
+  EXPECT_THAT(world.stack("stairs:slab_black").name(),
+              testing::AnyOf("stairs:slab_wool_black", "stairs:slab_hardened_clay_black"));
+  EXPECT_THAT(world.seen.warnings, IsEmpty()) << "a short name that is taken is passed over quietly";
   EXPECT_EQ(world.stack("default:stone_slab").def().description, "Stone Slab");
   EXPECT_EQ(world.stack("stairs:corner_steel").name(), "stairs:outerstair_default_steelblock");
   EXPECT_EQ(world.stack("stairs:nanoslab_lapis_block").name(), "stairs:microslab_default_lapisblock");
