@@ -58,10 +58,8 @@ void Workbench::set_formspec(NodePos pos, Page page) {
     case Page::crafting:
       form = workstation_form("formspec_workbench_crafting.png")
                  .button(upper_button, "creating", "")
-                 .tooltip("creating", "Saw")
                  .image(upper_button, "workbench_saw.png")
                  .button(lower_button, "anvil", "")
-                 .tooltip("anvil", "Anvil")
                  .image(lower_button, "workbench_anvil.png")
                  .list(SlotOwner::viewer(), "craft", {2, 0.5, 3, 3})
                  .list(SlotOwner::viewer(), "craftpreview", {6.05, 1.5});

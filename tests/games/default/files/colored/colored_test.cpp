@@ -15,5 +15,18 @@ TEST(Colours, OneDyeColoursGlassClayWoolAndPanes) {
   EXPECT_TRUE(ann.craft(ring_of("xpanes:bar_flat", "dye:red")).empty());
 }
 
+TEST(Colours, GlassBreaksToNothingWhileClayAndWoolDropThemselves) {
+  World world;
+  const auto drops = [&](std::string_view name) {
+    return world.builtin().get_node_drops(world.engine().types.node(name));
+  };
+  EXPECT_THAT(drops("default:glass_red"), IsEmpty());
+  EXPECT_THAT(drops("hardened_clay:red"), ElementsAre(world.stack("hardened_clay:red")));
+  EXPECT_THAT(drops("wool:red"), ElementsAre(world.stack("wool:red")));
+
+  world.set({0, 1, 0}, "hardened_clay:silver");
+  EXPECT_EQ(world.node_name({0, 1, 0}), "hardened_clay:grey");
+}
+
 }  // namespace
 }  // namespace loam

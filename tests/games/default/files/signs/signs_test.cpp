@@ -31,6 +31,28 @@ TEST(Sign, KeepsItsTextAndOneEntityAcrossARestartAndEscapesItInTheForm) {
   EXPECT_EQ(world.dropped("signs:sign"), 1);
 }
 
+TEST(Sign, AnEmptyTextClearsThePictureButKeepsItsEntity) {
+  World world;
+  auto ann = world.join("ann");
+  const NodePos sign{0, 1, 2};
+  ann.place("signs:sign", sign);
+  ann.click(sign);
+  EXPECT_THAT(world.entities("signs:sign_text"), IsEmpty());
+
+  const std::string long_text(120, 'x');
+  ann.rightclick(sign);
+  ann.send_fields({{"Dtext", long_text}});
+  EXPECT_EQ(world.meta(sign).get("sign_text"), long_text);
+  ann.rightclick(sign);
+  ann.send_fields({{"Dtext", ""}});
+
+  const std::vector<ObjectRef> texts = world.entities("signs:sign_text");
+  ASSERT_THAT(texts, SizeIs(1));
+  EXPECT_EQ(texts[0].properties().textures.at(0), "blank.png");
+  EXPECT_EQ(texts[0].entity()->snapshot(), " ");
+  EXPECT_EQ(texts[0].pos(), sign.centre() + Signs::sign_positions[world.node(sign).param2].offset);
+}
+
 TEST(Sign, DrawsPrintableBytesInFiveLinesOfTwenty) {
   EXPECT_EQ(
       Signs::generate_sign_texture(cat("A\n", std::string(19, '\xc3'), "b", std::string(78, '\t'), "unseen")),

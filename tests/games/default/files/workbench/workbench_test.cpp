@@ -32,6 +32,8 @@ TEST(Workbench, TheSawChargesWholeBlocksAndItsOffersFollowTheInput) {
 
   EXPECT_FALSE(ann.client().move(on_bench("forms", 1), on_bench("storage")));
   EXPECT_FALSE(ann.client().move(on_bench("forms", 1), own_slot("main", 0)));
+  ann.move(on_bench("craft"), own_slot("main"), 1);
+  EXPECT_THAT(offers(world), ElementsAre(8, 4, 4, 4, 4, 2, 2, 2, 1, 1, 2, 1));
   ann.move(on_bench("craft"), on_bench("storage"));
   EXPECT_TRUE(world.inventory(bench).is_empty("forms"));
 }
@@ -40,22 +42,54 @@ TEST(Workbench, ClosingOrDiggingDropsTheRealStacksOnly) {
   for (const bool digs : {false, true}) {
     World world;
     auto ann = at_the_saw(world, "default:stone 10");
+    ann.inventory().set_stack("craft", 4, world.stack("default:cobble 3"));
     ann.rightclick(bench);
 
     digs ? ann.dig(bench) : ann.close_form();
 
     EXPECT_EQ(world.dropped("default:stone"), 10);
+    EXPECT_EQ(world.dropped("default:cobble"), digs ? 0 : 3);
     EXPECT_EQ(world.dropped("stairs:slab_default_stone"), 0);
     EXPECT_TRUE(world.inventory(bench).is_empty("forms"));
+  }
+}
+
+TEST(Workbench, EveryoneSeesThePageLastChosenAndClosingKeepsIt) {
+  World world({.multiplayer = true});
+  auto ann = world.join("ann"), bob = world.join("bob");
+  ann.place("workbench:workbench", bench);
+  const auto layout = [&](const TestPlayer& player) {
+    player.rightclick(bench);
+    return player.client().open_form().value().layout;
+  };
+  EXPECT_THAT(layout(ann), HasSubstr("craftpreview"));
+
+  ann.send_fields({{"creating", ""}});
+  ann.close_form();
+  EXPECT_THAT(layout(bob), HasSubstr(";forms;"));
+  bob.send_fields({{"anvil", ""}});
+  EXPECT_THAT(layout(ann), HasSubstr(";hammer;"));
+  ann.send_fields({{"back", ""}});
+  EXPECT_THAT(layout(bob), HasSubstr("craftpreview"));
+}
+
+TEST(Workbench, EachSlotTakesOnlyWhatBelongsThere) {
+  const std::pair<std::string_view, std::string_view> refused[] = {
+      {"default:sword_steel", "tool"},        {"workbench:hammer 1 700", "tool"},
+      {"default:pick_steel 1 100", "hammer"}, {"default:chest", "craft"},
+      {"stairs:slab_default_stone", "craft"}, {"default:stone", "forms"},
+  };
+  World world;
+  auto ann = at_the_saw(world, "default:stone");
+  for (const auto& [item, list] : refused) {
+    ann.hold(item);
+    EXPECT_FALSE(ann.client().move(own_slot("main", 0), on_bench(std::string(list)))) << item;
   }
 }
 
 TEST(Workbench, TheAnvilRepairsAWornToolAtTheHammersCost) {
   World world;
   auto ann = at_the_saw(world, "default:stone");
-  ann.hold("default:pick_steel");
-  EXPECT_FALSE(ann.client().move(own_slot("main", 0), on_bench("tool")));
-
   ann.hold("default:pick_steel 1 1200");
   ann.move(own_slot("main", 0), on_bench("tool"));
   ann.hold("workbench:hammer");
@@ -65,25 +99,60 @@ TEST(Workbench, TheAnvilRepairsAWornToolAtTheHammersCost) {
   EXPECT_EQ(world.inventory(bench).stack("tool", 0).to_string(), "default:pick_steel");
   EXPECT_EQ(world.inventory(bench).stack("hammer", 0).wear(), 2100);
   EXPECT_FALSE(world.map().timer(bench));
+
+  world.inventory(bench).set_stack("tool", 0, world.stack("default:axe_steel 1 300"));
+  world.inventory(bench).set_stack("hammer", 0, world.stack("workbench:hammer 1 65100"));
+  world.map().start_timer(bench, 0.5);
+  world.wait(0.5);
+  EXPECT_EQ(world.inventory(bench).stack("tool", 0).wear(), 0);
+  EXPECT_TRUE(world.inventory(bench).is_empty("hammer"));
+  world.wait(0.5);
+  EXPECT_FALSE(world.map().timer(bench));
 }
 
 TEST(CutShapes, ExistForPlainBlocksOnlyAndUnderTheirOldNames) {
   World world;
   const ItemTypes& types = world.engine().types;
 
-  for (const char* block :
-       {"default_glass", "default_leaves", "wool_red", "sponge_sponge", "mobs_cheeseblock"}) {
+  for (const char* block : {"default_glass", "default_leaves", "wool_red", "hardened_clay_red",
+                            "farming_straw", "sponge_sponge", "mobs_cheeseblock"}) {
     EXPECT_TRUE(types.find(cat("stairs:slope_", block))) << block;
   }
   for (const char* block :
-       {"default_chest", "default_furnace", "default_glass_red", "tnt_tnt", "default_bedrock"}) {
+       {"default_chest", "default_furnace", "vessels_shelf", "default_glass_red", "tnt_tnt",
+        "default_bedrock", "default_water_source", "default_cactus", "lumicors_materials_bluestoneblock"}) {
     EXPECT_FALSE(types.find(cat("stairs:slope_", block))) << block;
   }
+  EXPECT_THAT(world.stack("stairs:slab_black").name(),
+              testing::AnyOf("stairs:slab_wool_black", "stairs:slab_hardened_clay_black"));
+  EXPECT_THAT(world.seen.warnings, IsEmpty()) << "a short name that is taken is passed over quietly";
   EXPECT_EQ(world.stack("default:stone_slab").def().description, "Stone Slab");
   EXPECT_EQ(world.stack("stairs:corner_steel").name(), "stairs:outerstair_default_steelblock");
   EXPECT_EQ(world.stack("stairs:nanoslab_lapis_block").name(), "stairs:microslab_default_lapisblock");
   EXPECT_EQ(types.group("stairs:slab_wood", "wood"), 0);
   EXPECT_EQ(types.find("stairs:slab_glowstone")->light_source, 5);
+}
+
+TEST(CutShapes, KeepTheLookAndFallOfTheirBlockButNotItsRecipeGroups) {
+  World world({.load = [](Game& game) { game.builtin.register_node("test:late", {.tiles = {"late.png"}}); }});
+  auto ann = world.join("ann");
+  const ItemTypes& types = world.engine().types;
+  EXPECT_FALSE(types.find("stairs:slab_test_late"));
+
+  const auto tile_count = [&](std::string_view name) { return types.find(name)->tiles.size(); };
+  EXPECT_EQ(tile_count("stairs:stair_default_glass"), 1);
+  EXPECT_EQ(tile_count("stairs:slope_default_glass"), 2);
+
+  ann.place("default:dirt", {0, 1, 2});
+  ann.place("stairs:slab_default_sand", {0, 2, 2});
+  ann.dig({0, 1, 2});
+  world.wait(2);
+  EXPECT_EQ(world.node_name({0, 1, 2}), "stairs:slab_default_sand");
+  ann.dig({0, 1, 2});
+  EXPECT_EQ(world.dropped("stairs:slab_default_sand"), 1);
+
+  const std::vector<std::string> slabs(2, "stairs:slab_default_wood");
+  EXPECT_TRUE(ann.craft({slabs, slabs}).empty());
 }
 
 TEST(CutShapes, APlayerWalksUpAFlightOfStairs) {

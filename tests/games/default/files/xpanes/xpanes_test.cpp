@@ -20,5 +20,21 @@ TEST(Panes, AreFlatInALineAndConnectedAtAJunction) {
   EXPECT_EQ(world.node_name(middle), "xpanes:pane_flat");
 }
 
+TEST(Panes, LayTheirPlateTowardWhatTheyJoin) {
+  const std::pair<std::string_view, int> neighbours[] = {
+      {"air", 1},          {"default:glass", 1}, {"default:stone", 2},
+      {"default:wood", 2}, {"default:tree", 2},  {"wallet:wall_15", 2},
+  };
+  for (const auto& [neighbour, facing] : neighbours) {
+    World world;
+    auto ann = world.join("ann");
+    // Placed from the west, so turned to face east.
+    world.set({3, 1, 0}, neighbour);
+    ann.place("xpanes:bar_flat", {2, 1, 0});
+    EXPECT_EQ(world.node_name({2, 1, 0}), "xpanes:bar_flat") << neighbour;
+    EXPECT_EQ(world.node({2, 1, 0}).param2, facing) << neighbour;
+  }
+}
+
 }  // namespace
 }  // namespace loam
