@@ -100,6 +100,10 @@ TEST_F(Canal, HoweverTheVoyageEndsTheRiderIsFree) {
         boat.punch({.tool = ToolCapabilities{.damage_groups = {{"fleshy", 10}}}});
       },
       [&] { world.engine().objects.clear(Objects::Clearing::quick); },
+      [&] {
+        ann.leave();
+        ann = world.join("ann");
+      },
   };
   for (const auto& end : endings) {
     launch();

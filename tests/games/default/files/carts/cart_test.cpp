@@ -191,6 +191,10 @@ TEST_F(Railway, HoweverTheRideEndsTheRiderIsFree) {
       [&] { ann.rightclick(cart); },
       [&] { bob.click(cart); },
       [&] { world.engine().objects.clear(Objects::Clearing::quick); },
+      [&] {
+        ann.leave();
+        ann = world.join("ann");
+      },
   };
   for (const auto& end : endings) {
     cart = add_cart({1, 1, 0});
