@@ -1,5 +1,7 @@
 #include "games/default/files/carts/rolling_sound.h"
 
+#include "engine/core/clock.h"
+
 namespace loam {
 namespace {
 
@@ -9,8 +11,11 @@ constexpr double overlap_seconds = 0.2;
 }  // namespace
 
 void RollingSound::step(ObjectRef cart, double top_speed, double dtime) {
-  seconds_left_ -= dtime;
-  if (seconds_left_ > 0) return;
+  // The first step only sets the clock; a restart comes at the step after the one that runs it out.
+  if (!seconds_left_ || *seconds_left_ > time_tolerance) {
+    seconds_left_ = seconds_left_ ? *seconds_left_ - dtime : restart_interval;
+    return;
+  }
   seconds_left_ = restart_interval;
 
   Effects& effects = builtin_.engine.effects;

@@ -17,7 +17,8 @@ class RollingSound {
 
   Builtin& builtin_;
   std::optional<SoundHandle> playing_;
-  double seconds_left_ = restart_interval;
+  /// Nothing before the cart's first step.
+  std::optional<double> seconds_left_;
 };
 
 }  // namespace loam
