@@ -99,17 +99,23 @@ class Parser {
     return std::nullopt;
   }
 
-  /// Takes "name =" or "["name"] =" if that comes next.
+  /// Takes "name =", "["name"] =" or "[number] =" if that comes next. A number key is kept as its text.
   std::optional<std::string> take_field_name() {
     const std::string_view before = rest_;
     if (take('[')) {
-      auto name = next_is('"') ? take_quoted_text(rest_) : std::nullopt;
+      auto name = next_is('"') ? take_quoted_text(rest_) : number_key();
       if (name && take(']') && take('=')) return name;
     } else if (const std::string_view word = take_word(); is_plain_name(word) && take('=')) {
       return std::string(word);
     }
     rest_ = before;
     return std::nullopt;
+  }
+
+  std::optional<std::string> number_key() {
+    const std::string_view word = take_word();
+    if (!parse_number(word)) return std::nullopt;
+    return std::string(word);
   }
 
   std::optional<Value> table(int depth) {

@@ -22,6 +22,12 @@ TEST(Value, ReadsBackExactlyFromOneLine) {
   EXPECT_EQ(deserialize(text), std::optional(value));
 }
 
+TEST(Value, ANumberKeyReadsAsItsText) {
+  EXPECT_EQ(deserialize("return {[-17] = true, [\"a\"] = 1}"),
+            std::optional(Value::record({{"-17", true}, {"a", 1}})));
+  EXPECT_FALSE(deserialize("return {[x] = 1}").has_value());
+}
+
 TEST(Value, MalformedTextGivesNothing) {
   for (const char* bad : {"", "return", "{}", "return {", "return {1 2}", "return {a = }", "return \"open",
                           "return 1 2", "return run()", "return \"\\999\"", "return {,}", "return nan"}) {
