@@ -114,6 +114,9 @@ void load_action_queue(ActionQueue& queue, const Engine& engine) {
       engine.log.warning("Dropping a damaged action from ", queue_file, ": ", serialize(record));
     }
   }
+  // The file is written at shutdown only. Left in place, it would be run again after a kill, over a world
+  // that has moved on since.
+  engine.files.remove(queue_file);
 }
 
 void save_action_queue(const ActionQueue& queue, const Engine& engine) {

@@ -99,6 +99,14 @@ TEST(CircuitPasses, BeginAfterTheResumeTimeAndComeSlowerOnAServer) {
   }
 }
 
+TEST(CircuitQueueFile, IsReadOnceSoThatAKillCannotRunItAgain) {
+  CircuitWorld world;
+  world.lumicor().receptor_on({4, 5, 7});
+  world.restart();
+  EXPECT_THAT(world.lumicor().queue.actions(), SizeIs(1));
+  EXPECT_FALSE(std::filesystem::exists(world.directory() / queue_file));
+}
+
 TEST(CircuitQueueFile, KeepsEveryActionAndDropsOnlyTheDamagedOnes) {
   CircuitWorld world;
   Lumicor& lumicor = world.lumicor();
