@@ -19,7 +19,7 @@ void add_tab_buttons(Form& form) {
         .image = on_the_side ? "blank.png" : "creative_tab.png",
         .pressed_image = on_the_side ? "" : "creative_tab_pressed.png",
     });
-    form.item_image(button_of(tab), tab.icon).tooltip(tab.field, cat("Tab: ", tab.name));
+    form.item_image(button_of(tab), tab.icon).tooltip(tab.field, cat("Tab: ", tab.what));
   }
 }
 
