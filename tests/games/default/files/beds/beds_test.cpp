@@ -92,6 +92,22 @@ TEST(Beds, TheForceButtonNeedsMoreThanHalfAsleep) {
   }
 }
 
+TEST(Beds, WithoutNightSkipTheSleepersOnlyHearTheCountAgain) {
+  for (const bool multiplayer : {false, true}) {
+    World world({.multiplayer = multiplayer, .settings = {{"enable_bed_night_skip", "false"}}});
+    auto ann = world.join("ann");
+    make_night(world);
+
+    ann.rightclick(bed);
+    world.wait(3);
+
+    EXPECT_NEAR(world.engine().clock.time_of_day(), 0.9, 0.01);
+    EXPECT_TRUE(world.module<Beds>().sleepers.contains("ann"));
+    EXPECT_EQ(world.seen.forms.size(), multiplayer ? 2 : 0);
+    if (multiplayer) EXPECT_THAT(world.seen.forms.back().layout, Not(HasSubstr("force")));
+  }
+}
+
 TEST(Beds, TheSpawnFileHoldsOneDecimal) {
   World world;
   auto ann = world.join("ann");
