@@ -27,9 +27,15 @@ TEST(ItemBrowser, SearchesPagesAndSwitchesTabsFromTheFirstMoment) {
   ann.send_fields({{"Dsearch", "]label[0,0;boo]"}, {"key_enter_field", "Dsearch"}});
   EXPECT_THAT(ann.inventory_form(), Not(HasSubstr("label[0,0;boo]")));
 
+  ann.send_fields({{"Dsearch", "mossy"}, {"key_enter_field", "Dsearch"}});
+  EXPECT_THAT(ann.inventory_form(), HasSubstr("default:mossycobble"));
+  EXPECT_THAT(ann.inventory_form(), Not(HasSubstr("stairs:cube_default_mossycobble")));
+
   ann.send_fields({{"food", ""}});
   EXPECT_THAT(ann.inventory_form(), HasSubstr("default:apple_gold"));
   EXPECT_THAT(ann.inventory_form(), Not(HasSubstr("Diamond Pickaxe")));
+  ann.send_fields({{"stairs", ""}});
+  EXPECT_THAT(ann.inventory_form(), HasSubstr("stairs:cube_default_mossycobble"));
   EXPECT_THAT(world.seen.warnings, IsEmpty());
 }
 
