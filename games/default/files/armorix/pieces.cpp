@@ -5,7 +5,7 @@ namespace {
 
 struct Piece {
   std::string_view name, description;
-  /// The rows of its recipe, with an M for the material.
+  /// The rows of its recipe, with an M for the material and a dot for an empty cell.
   std::array<std::string_view, 3> shape;
 };
 
@@ -14,7 +14,7 @@ constexpr Piece pieces[] = {
     {"helmet", "Helmet", {"MMM", "M.M", "..."}},
     {"chestplate", "Chestplate", {"M.M", "MMM", "MMM"}},
     {"leggings", "Leggings", {"MMM", "M.M", "M.M"}},
-    {"boots", "Boots", {"M.M", "M.M", "..."}},
+    {"boots", "Boots", {"M.M", "M.M"}},
 };
 
 struct Material {
@@ -38,6 +38,7 @@ constexpr Material materials[] = {
 std::vector<std::vector<std::string>> recipe_rows(const Piece& piece, const Material& material) {
   std::vector<std::vector<std::string>> rows;
   for (const std::string_view line : piece.shape) {
+    if (line.empty()) continue;
     auto& row = rows.emplace_back();
     for (const char cell : line) row.emplace_back(cell == 'M' ? material.ingredient : "");
   }

@@ -26,9 +26,11 @@ const CreativeTab* chosen_tab(const Fields& fields) {
 
 ItemBrowser::ItemBrowser(Builtin& builtin, const Creative& creative, Paginor& paginor)
     : Services(builtin), creative_(creative), paginor_(paginor) {
-  // Only then are all the items there.
+  // The tab of the player's own inventory lists nothing, so it can be there at once. The others wait until
+  // every module has registered its items.
+  register_tab(creative_tabs().front());
   builtin.register_on_start([this] {
-    for (const CreativeTab& tab : creative_tabs()) register_tab(tab);
+    for (const CreativeTab& tab : creative_tabs().subspan(1)) register_tab(tab);
   });
   paginor.get_homepage_name = [this, previous = paginor.get_homepage_name](Player player) {
     return creative_.is_enabled_for(player.name()) ? "creative:all" : previous(player);
@@ -42,6 +44,14 @@ void ItemBrowser::create_trash() {
 }
 
 void ItemBrowser::register_tab(const CreativeTab& tab) {
+  std::vector<Listing>& listings = listings_[std::string(tab.name)];
+  for (const ItemDef* item : types.all()) {
+    if (item->description.empty() || is_hidden(*item) || !tab.accepts(*item)) continue;
+    listings.push_back({item, to_lower(item->description)});
+  }
+  std::sort(listings.begin(), listings.end(),
+            [](const auto& a, const auto& b) { return a.item->name < b.item->name; });
+
   paginor_.register_page(
       page_name(tab),
       {
@@ -53,28 +63,20 @@ void ItemBrowser::register_tab(const CreativeTab& tab) {
               },
           .is_in_nav = [this](Player player,
                               PageContext&) { return creative_.is_enabled_for(player.name()); },
-          .on_enter = [this](Player player, PageContext&) { views_[player.name()].start_i = 0; },
+          .on_enter =
+              [this](Player player, PageContext&) {
+                if (View* view = find_in(views_, player.name())) view->start_i = 0;
+              },
           .on_player_receive_fields = [this](Player player, PageContext&,
                                              const Fields& fields) { receive_fields(player, fields); },
       });
 }
 
 const ItemBrowser::View& ItemBrowser::rebuild_list(Player player, const CreativeTab& tab) {
-  const auto [entry, is_new] = listings_.try_emplace(std::string(tab.name));
-  std::vector<Listing>& listings = entry->second;
-  if (is_new) {
-    for (const ItemDef* item : types.all()) {
-      if (item->description.empty() || is_hidden(*item) || !tab.accepts(*item)) continue;
-      listings.push_back({item, to_lower(item->description)});
-    }
-    std::sort(listings.begin(), listings.end(),
-              [](const auto& a, const auto& b) { return a.item->name < b.item->name; });
-  }
-
   View& view = views_[player.name()];
   if (tab.name != "all") view.filter.clear();
   view.list.clear();
-  for (const auto& [item, description] : listings) {
+  for (const auto& [item, description] : *find_in(listings_, tab.name)) {
     if (contains(item->name, view.filter) || contains(description, view.filter)) view.list.push_back(item);
   }
   return view;

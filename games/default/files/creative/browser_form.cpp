@@ -19,7 +19,7 @@ void add_tab_buttons(Form& form) {
         .image = on_the_side ? "blank.png" : "creative_tab.png",
         .pressed_image = on_the_side ? "" : "creative_tab_pressed.png",
     });
-    form.item_image(button_of(tab), tab.icon).tooltip(tab.field, cat("Tab: ", tab.name));
+    form.item_image(button_of(tab), tab.icon).tooltip(tab.field, cat("Tab: ", tab.what));
   }
 }
 
@@ -96,10 +96,13 @@ void ItemBrowser::add_own_inventory(Form& form, Player player) const {
 }
 
 void ItemBrowser::add_search(Form& form, const View& view) const {
-  form.keep_open_on_enter("Dsearch").field({5.3, 1.27, 4, 0.75}, "Dsearch", "", view.filter);
+  form.keep_open_on_enter("Dsearch")
+      .field({5.3, 1.27, 4, 0.75}, "Dsearch", "", view.filter)
+      .tooltip("Dsearch", "Search by name or description");
   if (engine.is_phone() || !engine.is_singleplayer()) {
     form.image_button(
-        {.rect = {9.1, 0.93, 0.8, 0.8}, .field = "creative_search", .image = "creative_search.png"});
+            {.rect = {9.1, 0.93, 0.8, 0.8}, .field = "creative_search", .image = "creative_search.png"})
+        .tooltip("creative_search", "Search");
   }
 }
 

@@ -70,6 +70,7 @@ ItemStack Hunger::consume(const Food& entry, Use use) {
 }
 
 void Hunger::poison(Player player, int seconds_left) {
+  if (!player) return;
   if (seconds_left > 1) {
     builtin.after(1, [this, player, seconds_left] { poison(player, seconds_left - 1); });
   } else {

@@ -69,6 +69,29 @@ TEST(Armor, APieceWearsWithEveryHitAcrossARestartUntilItBreaks) {
   EXPECT_EQ(ann.armor_groups().rating("fleshy"), 100);
 }
 
+TEST(Armor, HealingPiecesShrugOffSomeHitsAndWearAllTheSame) {
+  for (const bool is_wearing_gold : {false, true}) {
+    World world;
+    auto ann = world.join("ann");
+    if (is_wearing_gold) wear(ann, {"helmet_gold", "chestplate_gold", "leggings_gold", "boots_gold"});
+    int shrugged_off = 0;
+    for (int hits = 0; hits < 100; ++hits) {
+      ann.set_hp(player_max_hp - 1);
+      if (ann.hp() == player_max_hp) ++shrugged_off;
+      ann.set_hp(player_max_hp);
+    }
+
+    if (!is_wearing_gold) {
+      EXPECT_EQ(shrugged_off, 0);
+      continue;
+    }
+    EXPECT_GT(shrugged_off, 25);
+    EXPECT_LT(shrugged_off, 55);
+    for (int slot = 0; slot < 4; ++slot)
+      EXPECT_EQ(world.module<Armor>().get_armor_inventory(ann)->stack("armor", slot).wear(), 100 * 500);
+  }
+}
+
 TEST(Armor, PiecesInTheOldListAreWornAndDeathDropsThem) {
   World world;
   world.builtin().register_on_newplayer(

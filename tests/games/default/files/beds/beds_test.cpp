@@ -75,6 +75,51 @@ TEST(Beds, AMajorityCanForceTheSkip) {
   EXPECT_EQ(bob.movement_factors().speed, 2);
 }
 
+TEST(Beds, TheForceButtonNeedsMoreThanHalfAsleep) {
+  for (const auto& [asleep, players, offered] :
+       {std::tuple{1, 2, false}, {2, 3, true}, {3, 4, true}, {2, 4, false}}) {
+    World world({.multiplayer = true});
+    world.engine().clock.set_time_of_day(0.805);
+    std::vector<TestPlayer> everybody;
+    for (int index = 0; index < players; ++index) everybody.push_back(world.join(cat("player", index)));
+    for (int index = 0; index < asleep; ++index) {
+      const NodePos own_bed{2 * index - 3, 1, 2};
+      world.set(own_bed, "beds:bed");
+      everybody[index].rightclick(own_bed);
+    }
+    EXPECT_EQ(contains(world.seen.forms.back().layout, "Force night skip"), offered)
+        << asleep << " of " << players;
+  }
+}
+
+TEST(Beds, WithoutNightSkipTheSleepersOnlyHearTheCountAgain) {
+  for (const bool multiplayer : {false, true}) {
+    World world({.multiplayer = multiplayer, .settings = {{"enable_bed_night_skip", "false"}}});
+    auto ann = world.join("ann");
+    make_night(world);
+
+    ann.rightclick(bed);
+    world.wait(3);
+
+    EXPECT_NEAR(world.engine().clock.time_of_day(), 0.9, 0.01);
+    EXPECT_TRUE(world.module<Beds>().sleepers.contains("ann"));
+    EXPECT_EQ(world.seen.forms.size(), multiplayer ? 2 : 0);
+    if (multiplayer) EXPECT_THAT(world.seen.forms.back().layout, Not(HasSubstr("force")));
+  }
+}
+
+TEST(Beds, TheSpawnFileHoldsOneDecimal) {
+  World world;
+  auto ann = world.join("ann");
+  world.engine().clock.set_time_of_day(0.2);
+  world.set({12, 8, -4}, "beds:bed");
+  ann.set_pos({12, 8.5, -1.5});
+
+  ann.rightclick({12, 8, -4});
+
+  EXPECT_EQ(world.engine().files.read("beds_spawns"), "12.0 8.0 -3.5 ann\n");
+}
+
 TEST(Beds, TheNightEndsWhenTheLastOneAwakeLeaves) {
   World world({.multiplayer = true});
   auto ann = world.join("ann"), bob = world.join("bob");

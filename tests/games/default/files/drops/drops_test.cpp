@@ -21,6 +21,17 @@ TEST(Magnet, TakesWholeStacksThatAreNearAndOldEnough) {
   EXPECT_EQ(world.dropped("default:stick"), 11);
 }
 
+TEST(Magnet, TheDeadCollectNothing) {
+  World world;
+  auto ann = world.join("ann");
+  ann.set_hp(0);
+  world.builtin().spawn_item({0.5, 1, 0}, "default:stick");
+
+  world.wait(2);
+
+  EXPECT_EQ(world.dropped("default:stick"), 1);
+}
+
 TEST(Magnet, NeitherDoublesNorLosesAnItemOnItsWay) {
   const std::function<void(TestPlayer&, ObjectRef)> mishaps[] = {
       [](TestPlayer& ann, ObjectRef item) { ann.click(item); },

@@ -63,6 +63,36 @@ TEST(Hunger, PoisonHurtsOnceASecondButNeverKills) {
   }
 }
 
+TEST(Hunger, RawMeatAndTheRedMushroomFillByTheirOwnMeasureAndPoison) {
+  for (const auto& [food, level, hp] : {std::tuple{"flowers:mushroom_red", 11.0, 17},
+                                        {"mobs:meat_raw", 14.0, 17},
+                                        {"mobs:rotten_flesh", 11.0, 16},
+                                        {"default:apple", 12.6, 20}}) {
+    World world;
+    auto ann = join_at_level(world, 10);
+    ann.hold(food);
+
+    ann.click();
+    world.wait(5);
+
+    EXPECT_DOUBLE_EQ(level_of(world), level) << food;
+    EXPECT_EQ(ann.hp(), hp) << food;
+  }
+}
+
+TEST(Hunger, WithoutDamageThereIsNoLevelAndFoodIsEatenAsEver) {
+  World world({.settings = {{"enable_damage", "false"}}});
+  auto ann = world.join("ann");
+  world.wait(1);
+  ann.hold("default:apple");
+
+  ann.click();
+
+  EXPECT_EQ(ann.wielded_item().count(), 0);
+  EXPECT_FALSE(ann.hud("hunger"));
+  EXPECT_TRUE(ann.inventory().is_empty("hunger"));
+}
+
 TEST(Hunger, TheEightyFirstDigCostsALevel) {
   World world;
   auto ann = join_at_level(world, 10);

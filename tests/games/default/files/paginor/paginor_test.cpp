@@ -28,5 +28,29 @@ TEST(Paginor, SwitchesPagesAndFallsBackOnTheHomePage) {
               ElementsAre("[paginor] Couldn't find \"test:missing\" so switching to homepage"));
 }
 
+TEST(Paginor, OnlyTheInventoryFormReachesThePageAndAnOverrideTakesEffect) {
+  World world;
+  auto ann = world.join("ann");
+  auto& paginor = world.module<Paginor>();
+  int answers = 0;
+  paginor.register_page(
+      "test:page", {.get = [](Player, PageContext&) { return "label[0,0;old]"; },
+                    .on_player_receive_fields = [&](Player, PageContext&, const Fields&) { ++answers; }});
+  paginor.set_page(ann, "test:page");
+
+  world.engine().show_form(ann, "test:other", "button[0,0;1,1;poke;Poke]");
+  ann.send_fields({{"poke", ""}});
+  EXPECT_EQ(answers, 0);
+
+  paginor.override_page("test:page", [](InventoryPage& page) {
+    page.get = [](Player, PageContext&) { return "label[0,0;new]"; };
+  });
+  ASSERT_TRUE(ann.client().open_inventory());
+  ann.send_fields({{"poke", ""}});
+  EXPECT_EQ(answers, 1);
+  paginor.set_player_inventory_formspec(ann);
+  EXPECT_EQ(ann.inventory_form(), "label[0,0;new]");
+}
+
 }  // namespace
 }  // namespace loam

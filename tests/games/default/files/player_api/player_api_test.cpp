@@ -28,12 +28,30 @@ TEST(PlayerApi, TheAnimationFollowsTheKeysUnlessThePlayerIsAttached) {
     return cat(ann.animation().name, ' ', ann.animation().speed);
   };
 
+  EXPECT_EQ(playing({.sneak = true}), "stand 30") << "the same animation at another speed is no change";
   EXPECT_EQ(playing({.up = true, .sneak = true}), "walk 15");
   EXPECT_EQ(playing({.up = true}), "walk 30");
+  EXPECT_EQ(playing({.left = true, .dig = true}), "walk_mine 30");
+  EXPECT_EQ(playing({.sneak = true, .place = true}), "mine 30");
   EXPECT_EQ(playing({}), "stand 30");
   world.module<PlayerApi>().player_attached["ann"] = true;
   world.module<PlayerApi>().set_animation(ann, "lay", 0);
   EXPECT_EQ(playing({}), "lay 0");
+}
+
+TEST(PlayerApi, TheSameModelKeepsItsLookAndNoTexturesMeanTheModelsOwn) {
+  World world;
+  auto ann = world.join("ann");
+  auto& player_api = world.module<PlayerApi>();
+  world.wait(1.5);
+  player_api.set_textures(ann, std::vector<std::string>{"skin.png"});
+
+  player_api.set_model(ann, "character.b3d");
+  EXPECT_THAT(ann.properties().textures, ElementsAre("skin.png"));
+  player_api.set_textures(ann);
+  EXPECT_THAT(ann.properties().textures, ElementsAre("character.png", "blank.png", "blank.png", "blank.png"));
+  player_api.set_model(ann, "no_such.b3d");
+  EXPECT_EQ(ann.properties().visual, Visual::upright_sprite);
 }
 
 TEST(PlayerApi, DeathSpillsTheInventoryAndTellsWhere) {

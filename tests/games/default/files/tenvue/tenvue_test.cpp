@@ -23,5 +23,20 @@ TEST(WieldedView, NamesAndDrawsANewItemAtMostOnceASecond) {
   EXPECT_EQ(ann.hud("itemname").value().text, "");
 }
 
+TEST(WieldedView, ShowsAnOwnDescriptionUncolouredAndOnlyTheFirstLineOfATypes) {
+  World world({.load = [](Game& game) {
+    game.builtin.register_craftitem("test:map", {.description = "Map\nShows the way"});
+  }});
+  auto ann = world.join("ann");
+  ItemStack named = world.stack("default:stick");
+  named.meta().set("description", cat("\x1b", colorize("#FF0000", "Red"), " Stick"));
+
+  for (const auto& [stack, shown] : {std::pair{named, "Red Stick"}, {world.stack("test:map"), "Map"}}) {
+    ann.set_wielded_item(stack);
+    world.wait(1.1);
+    EXPECT_EQ(ann.hud("itemname").value().text, shown);
+  }
+}
+
 }  // namespace
 }  // namespace loam

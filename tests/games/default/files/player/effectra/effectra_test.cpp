@@ -26,6 +26,40 @@ TEST(Effects, ARepeatingEffectGoesOnWhereItStoppedOnlyInSinglePlayer) {
   }
 }
 
+TEST(Effects, ATimedEffectWaitsForItsPlayerWithTheTimeItHadLeft) {
+  World world;
+  auto& effectra = world.module<Effectra>();
+  int applied = 0, cancelled = 0;
+  effectra.register_effect_type("glow", {.description = "Glow",
+                                         .apply = [&](Player) { return Value(++applied); },
+                                         .cancel = [&](const Effect&, Player) { ++cancelled; }});
+  auto ann = world.join("ann");
+  effectra.apply_effect_type("glow", 30, ann);
+  world.wait(18);
+
+  ann.leave();
+  world.wait(3600);
+  ann = world.join("ann");
+  EXPECT_EQ(ann.hud("effect_glow").value().text, "Glow (12 s)");
+  world.wait(11);
+  EXPECT_EQ(cancelled, 1);
+  world.wait(1.1);
+  EXPECT_EQ(applied, 2);
+  EXPECT_EQ(cancelled, 2);
+  EXPECT_FALSE(ann.hud("effect_glow"));
+}
+
+TEST(Effects, ARepeatingEffectCountsDownItsRepetitions) {
+  World world;
+  auto ann = world.join("ann");
+  auto& effectra = world.module<Effectra>();
+  effectra.register_effect_type("mend", {.description = "Mending", .repeat_interval = 2});
+  effectra.apply_effect_type("mend", 5, ann);
+  EXPECT_EQ(ann.hud("effect_mend").value().text, "Mending (5/2s )");
+  world.wait(3.5);
+  EXPECT_EQ(ann.hud("effect_mend").value().text, "Mending (4/1s)");
+}
+
 TEST(Effects, TakeTheirRowsInOrderAndEndAtDeathUnlessMarked) {
   World world;
   auto ann = world.join("ann");

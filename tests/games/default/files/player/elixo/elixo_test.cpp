@@ -3,6 +3,31 @@
 namespace loam {
 namespace {
 
+/// The outputs of the recipes whose every ingredient is a registered item or a group that some item has.
+std::set<std::string> craftable(const World& world) {
+  const ItemTypes& types = world.engine().types;
+  const auto exists = [&types](const std::string& ingredient) {
+    if (!ingredient.starts_with("group:")) return types.find(ingredient) != nullptr;
+    const std::string group = ingredient.substr(6);
+    const auto items = types.all();
+    return std::any_of(items.begin(), items.end(), [&](const ItemDef* item) { return item->group(group); });
+  };
+  std::set<std::string> outputs;
+  for (const Recipe& recipe : world.engine().recipes.all()) {
+    if (const auto* shapeless = std::get_if<ShapelessRecipe>(&recipe)) {
+      if (std::all_of(shapeless->inputs.begin(), shapeless->inputs.end(), exists))
+        outputs.insert(shapeless->output);
+    } else if (const auto* shaped = std::get_if<ShapedRecipe>(&recipe)) {
+      bool is_real = true;
+      for (const auto& row : shaped->rows) {
+        for (const std::string& cell : row) is_real = is_real && (cell.empty() || exists(cell));
+      }
+      if (is_real) outputs.insert(shaped->output);
+    }
+  }
+  return outputs;
+}
+
 void drink(TestPlayer player, std::string_view potion) {
   player.hold(cat("elixo:", potion));
   player.click();
@@ -26,6 +51,32 @@ TEST(Potions, ChangeOneFactorUntilTheyEndOrAreReplaced) {
   EXPECT_EQ(ann.hud("effect_elixospeedplus").value().text, "High speed (20 s)");
   world.wait(20);
   EXPECT_EQ(ann.movement_factors(), MovementFactors{});
+}
+
+TEST(Potions, EachIsBrewedFromRealItemsAndSoIsEveryArmorPieceButChain) {
+  World world;
+  const std::set<std::string> outputs = craftable(world);
+
+  for (const ItemDef* item : world.engine().types.all()) {
+    const bool is_potion = item->name.starts_with("elixo:");
+    const bool is_armor = item->name.starts_with("armorix:");
+    if (!is_potion && !is_armor) continue;
+    EXPECT_EQ(outputs.contains(item->name), is_potion || !item->name.ends_with("_chain")) << item->name;
+  }
+}
+
+TEST(Potions, TheBottleTakesTheHandOrAGapOrLandsAtTheFeet) {
+  World world;
+  auto ann = world.join("ann");
+  ann.hold("elixo:speedplus 3");
+  ann.click();
+  EXPECT_EQ(ann.count("vessels:glass_bottle"), 1);
+
+  ann.inventory().set_size("main", 1);
+  ann.click();
+  EXPECT_EQ(world.dropped("vessels:glass_bottle"), 1);
+  ann.click();
+  EXPECT_EQ(ann.wielded_item().to_string(), "vessels:glass_bottle");
 }
 
 TEST(Potions, AMoleGetsEachDropOnceAndNothingFromWhatItMayNotDig) {
