@@ -14,7 +14,9 @@ void become_dog(Mob& wolf, Player player) {
 }
 
 void handle_wolf(Mob& wolf, Player player) {
-  if (wolf.mobs.feed_tame(wolf, player, {.count = 2, .breeds = false}) && wolf.breeding.food == 0) {
+  // A cub eats without counting its meals, and only grows by them.
+  if (wolf.mobs.feed_tame(wolf, player, {.count = 2, .breeds = false}) && wolf.breeding.food == 0 &&
+      !wolf.breeding.child) {
     become_dog(wolf, player);
   }
 }

@@ -13,11 +13,13 @@ std::string mob_name(const ItemStack& egg) {
   return egg.name().substr(0, egg.name().size() - (is_tamed_egg(egg) ? tamed_suffix.size() : 0));
 }
 
-/// A mob that was caught wild bears the mark for removal, and would vanish as it hatches.
+/// A mob that was caught wild bears the mark for removal, and would vanish as it hatches; one written down
+/// as dying would vanish too. Its first save sets it standing anyway.
 std::string stored_mob(const ItemStack& egg) {
   auto fields = deserialize(egg.meta().get(mob_field));
   if (!fields) return {};
   fields->set("remove_ok", false);
+  fields->set("state", "stand");
   return serialize(*fields);
 }
 

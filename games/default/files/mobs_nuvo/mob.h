@@ -92,7 +92,8 @@ class Mob final : public Entity, Services {
   /// Set by the first `save`, so that the next one removes a wild mob.
   bool remove_ok_ = false;
   bool on_spawn_run_ = false;
-  std::vector<double> counters_ = std::vector<double>(def.counters.size());
+  // Kept in the mob, since a handler that runs every step should not reach for memory elsewhere.
+  std::array<double, MobDef::most_counters> counters_{};
 };
 
 /// A punch at full strength.

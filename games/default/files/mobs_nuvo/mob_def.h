@@ -82,6 +82,7 @@ struct BlastAnswer {
 struct MobDef {
   /// A mob with at least this much life left stays for good.
   static constexpr double everlasting = 20000;
+  static constexpr std::size_t most_counters = 4;
 
   MobKind type = MobKind::none;
   std::string owner;
@@ -190,7 +191,8 @@ struct MobDef {
   int replace_rate = 0;
   std::vector<NodeReplacement> replace_what;
 
-  /// Names of numbers that the creature's own handlers keep in each mob; see `Mob::counter`.
+  /// Names of numbers that the creature's own handlers keep in each mob, at most `most_counters`; see
+  /// `Mob::counter`.
   std::vector<std::string> counters;
 
   // Handlers. False from one that is asked first cancels what would follow.

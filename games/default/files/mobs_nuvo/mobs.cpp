@@ -45,6 +45,7 @@ Mobs::Mobs(Builtin& builtin)
 }
 
 void Mobs::register_mob(std::string_view name, MobDef def) {
+  if (def.counters.size() > MobDef::most_counters) throw Error(cat("Too many counters for the mob ", name));
   def.hp_min = std::max(1.0, def.hp_min * settings.difficulty);
   def.hp_max = std::max(1.0, def.hp_max * settings.difficulty);
   def.damage = std::max(0.0, def.damage * settings.difficulty);

@@ -4,6 +4,8 @@ namespace loam {
 namespace {
 
 constexpr int slow_turn = 8;
+/// A whole turn one way or the other, not a twitch: a mob that faces a fence soon looks elsewhere.
+constexpr double small_turn = 0.5;
 constexpr double curiosity_range = 3;
 constexpr int veer_chance = 30;
 constexpr int shore_range = 5;
@@ -15,7 +17,9 @@ constexpr int sight_head_start = 3;
 
 bool MobWandering::percent(int chance) const { return mob.random.range(1, 100) <= chance; }
 
-void MobWandering::turn_a_little() const { mob.movement.turn_by(mob.random.real(-0.5, 0.5), slow_turn); }
+void MobWandering::turn_a_little() const {
+  mob.movement.turn_by(mob.random.one_in(2) ? small_turn : -small_turn, slow_turn);
+}
 
 void MobWandering::look_around() const {
   for (ObjectRef other : mob.objects.within(mob.object.pos(), curiosity_range)) {

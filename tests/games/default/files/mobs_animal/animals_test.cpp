@@ -77,6 +77,10 @@ TEST(Sheep, StaysWithTheDyeWhenItsSuccessorCannotBeAdded) {
 TEST(Dog, AWolfFedTwiceBecomesADogThatObeysAndGuards) {
   Pasture world;
   world.enclose({{-15, 1, -15}, {14, 1, 14}}, "default:stone", 3);
+  const ObjectRef cub = world.put("mobs_animal:wolf", {2, 1, 0}, "return {child = true}");
+  world.feed(cub, "mobs:meat_raw", 2);
+  ASSERT_TRUE(cub);
+  cub.remove();
   world.feed(world.put("mobs_animal:wolf", {2, 1, 0}), "mobs:meat_raw", 2);
   EXPECT_THAT(world.entities("mobs_animal:wolf"), IsEmpty());
   const ObjectRef dog = world.entities("mobs_animal:dog").at(0);

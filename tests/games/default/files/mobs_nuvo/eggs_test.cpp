@@ -69,5 +69,32 @@ TEST(MobEggs, ATamedEggThatCannotHatchDropsWithItsMob) {
   }
 }
 
+TEST(MobEggs, ATamedEggWhoseMetadataMakesNoSenseHatchesASoundPet) {
+  Pasture world;
+  world.enclose({{-9, 1, -9}, {9, 1, 9}}, "default:stone", 3);
+  for (const auto* meta :
+       {"", "nonsense", "return true", "return {{}}",
+        R"(return {health = "lots", owner = 7, tamed = "no", child = 1, nametag = {}, gotten = "yes"})",
+        R"(return {health = 1e999, hornytimer = -1e300, lifetimer = -5, walk_velocity = 1e300, food = "x"})",
+        R"(return {health = 0, state = "die", base_texture = {}, order = 2, type = "dragon"})"}) {
+    ItemStack egg = world.stack("mobs_animal:cow_set");
+    egg.meta().set("", meta);
+    world.ann.set_wielded_item(egg);
+    world.ann.rightclick({2, 0, 0});
+
+    const auto cows = world.entities("mobs_animal:cow");
+    ASSERT_THAT(cows, SizeIs(1)) << meta;
+    const ObjectRef cow = cows[0];
+    EXPECT_THAT(health(cow), testing::AllOf(testing::Ge(8), testing::Le(12))) << meta;
+    EXPECT_TRUE(mob(cow).tamed && mob(cow).is_owned_by(world.ann)) << meta;
+    EXPECT_EQ(cow.properties().visual_size, (Vec2{1, 1})) << meta;
+    EXPECT_THAT(cow.properties().textures, SizeIs(1)) << meta;
+    EXPECT_TRUE(world.wait_until([&] { return mob(cow).movement.get_velocity() > 0; }, 20)) << meta;
+    EXPECT_NEAR(mob(cow).movement.get_velocity(), 1, 1e-9) << meta;
+    cow.remove();
+    world.step();
+  }
+}
+
 }  // namespace
 }  // namespace loam

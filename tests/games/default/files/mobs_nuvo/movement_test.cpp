@@ -16,7 +16,11 @@ TEST(MobMovement, EveryCreatureWandersAndStaysOnItsFeet) {
     if (contains(name, "sheep") && !contains(name, "white")) continue;
     const ObjectRef creature = world.put(name, {0, 1, 0});
     const Vec3 start = creature.pos();
-    EXPECT_TRUE(world.wait_until([&] { return distance(creature.pos(), start) > 1.63; }, 120)) << name;
+    // Caught on its way, not in the step in which it stops.
+    const auto walks_on = [&] {
+      return distance(creature.pos(), start) > 1.63 && mob(creature).movement.get_velocity() > 0;
+    };
+    EXPECT_TRUE(world.wait_until(walks_on, 120)) << name;
     EXPECT_NEAR(feet(creature), 0.5, 0.001) << name;
     EXPECT_EQ(creature.animation().name, "walk") << name;
     creature.remove();
