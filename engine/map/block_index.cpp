@@ -5,8 +5,9 @@
 namespace loam {
 
 Block& BlockIndex::insert(std::unique_ptr<Block> block) {
-  // A sparse table: each block that shares a bucket costs its readers a cache miss.
-  if (++size_ * 4 > buckets_.size()) grow();
+  // At least half empty: a block that shares a bucket costs its readers a cache miss, but the buckets are
+  // also a good part of what a block of one node costs in memory.
+  if (++size_ * 2 > buckets_.size()) grow();
   return link(std::move(block));
 }
 
