@@ -64,6 +64,9 @@ std::string describe_entity(const Json& entity) {
              entity["item"].is_null() ? "" : ": " + plain(entity["item"]));
 }
 
+/// The hand's empty name too can be seen, and given to `item`.
+std::string describe_name(const Json& name) { return name == "" ? "\"\"" : plain(name); }
+
 std::string describe_recipe(const Json& recipe) {
   const std::size_t width = recipe["width"];
   std::string inputs;
@@ -81,6 +84,7 @@ std::string describe_recipe(const Json& recipe) {
 }  // namespace
 
 std::string describe_lines(const Json& lines) { return line_for_each(lines, plain); }
+std::string describe_names(const Json& names) { return line_for_each(names, describe_name); }
 std::string describe_entities(const Json& entities) { return line_for_each(entities, describe_entity); }
 std::string describe_counts(const Json& counts) { return named_values(counts, "\n"); }
 std::string describe_positions(const Json& positions) { return line_for_each(positions, plain); }
@@ -103,8 +107,9 @@ std::string describe_player(const Json& player) {
 }
 
 std::string describe_item(const Json& item) {
-  return cat(plain(item["name"]), " (", plain(item["kind"]), "): ", plain(item["description"]),
-             "\n  stacks to ", plain(item["stack_max"]), ", light ", plain(item["light"]),
+  const std::string description = plain(item["description"]);
+  return cat(describe_name(item["name"]), " (", plain(item["kind"]), ")", description.empty() ? "" : ": ",
+             description, "\n  stacks to ", plain(item["stack_max"]), ", light ", plain(item["light"]),
              "\n  groups: ", named_values(item["groups"], ", "));
 }
 

@@ -8,6 +8,7 @@
 namespace loam {
 
 std::string describe_lines(const Json& lines);
+std::string describe_names(const Json& names);
 std::string describe_node(const Json& node);
 std::string describe_player(const Json& player);
 std::string describe_entities(const Json& entities);

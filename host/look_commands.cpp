@@ -109,7 +109,7 @@ constexpr Command look_table[] = {
     {"count", "BOX", "how many nodes of each type a box holds", count, describe_counts},
     {"find", "NAME BOX", "where the nodes of a name, or of group:G, are", find, describe_positions},
     {"item", "NAME", "an item type", item, describe_item},
-    {"items", "", "the names of all item types", items, describe_lines},
+    {"items", "", "the names of all item types", items, describe_names},
     {"recipes", "[NAME]", "all recipes, or those that make an item", recipes, describe_recipes},
     {"map", "[RADIUS]", "the land around you, from above", map, describe_lines},
 };

@@ -190,12 +190,14 @@ TEST_F(Program, ItemsMoveBetweenNamedSlots) {
 TEST_F(Program, APersonSeesFormsAndTheMapInWords) {
   const Played played = play(
       cat(arrive, "set 1 1 0 default:chest\n/clearinv\n/giveme default:apple 5\nmove main:1 1,1,0:main:2\n",
-          "rightclick 1 1 0\nclose\nmap 1\nplayer\nnode 1 1 0\nobjects\nitem default:stone\nrecipes\nhelp"),
+          "rightclick 1 1 0\nclose\nmap 1\nplayer\nnode 1 1 0\nobjects\nitem "
+          "default:stone\nrecipes\nhelp\nitems"),
       {});
   EXPECT_EQ(played.err, "");
   EXPECT_THAT(played.out, HasSubstr("slots 1,1,0:main:1-27\n    2: default:apple 5\n"));
   EXPECT_THAT(played.out, HasSubstr("hunger 20"));
   EXPECT_THAT(played.out, HasSubstr("s s s\ns @ c\ns s s\n"));
+  EXPECT_THAT(played.out, HasSubstr("\n\"\"\nair\n"));
   EXPECT_THAT(played.out, Not(testing::AnyOf(HasSubstr("size["), HasSubstr("\x1b"))));
 }
 
