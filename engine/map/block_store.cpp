@@ -13,9 +13,10 @@ constexpr int blocks_encoded_per_step = 48;
 /// Beyond this many blocks it is quicker to list the whole world than to ask for each.
 constexpr int most_blocks_to_probe = 4096;
 
-void sort_unique(std::vector<BlockPos>& positions) {
-  std::sort(positions.begin(), positions.end());
-  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+template <typename T>
+void sort_unique(std::vector<T>& list) {
+  std::sort(list.begin(), list.end());
+  list.erase(std::unique(list.begin(), list.end()), list.end());
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ std::vector<BlockPos> BlockStore::existing_among(const Box& blocks) const {
     }
   } else {
     found = database_.blocks(BlockTable::nodes);
-    found.insert(found.end(), changed_.begin(), changed_.end());
+    for (const std::uint64_t key : changed_) found.push_back(BlockPos::from_key(key));
     sort_unique(found);
   }
   std::erase_if(found,
@@ -71,8 +72,8 @@ void BlockStore::set_claimed(Block& block, bool claimed) {
 }
 
 void BlockStore::unload_idle() {
-  std::erase_if(idle_, [&](BlockPos pos) {
-    Block* block = find(pos);
+  std::erase_if(idle_, [&](std::uint64_t key) {
+    Block* block = find(BlockPos::from_key(key));
     if (!block) return true;
     if (block->claimed || block->active) {
       block->listed_as_idle = false;
@@ -97,7 +98,8 @@ void BlockStore::encode_ahead() {
 void BlockStore::write_changes(Database::Transaction& transaction) {
   for (const BlockPos pos : erased_) transaction.erase(BlockTable::nodes, pos);
   sort_unique(changed_);
-  for (const BlockPos pos : changed_) {
+  for (const std::uint64_t key : changed_) {
+    const BlockPos pos = BlockPos::from_key(key);
     if (Block* block = find(pos)) {
       transaction.write(BlockTable::nodes, pos, block->encoded_ahead ? encoded_.at(pos) : encode(*block));
     }
@@ -105,8 +107,8 @@ void BlockStore::write_changes(Database::Transaction& transaction) {
 }
 
 void BlockStore::changes_saved() {
-  for (const BlockPos pos : changed_) {
-    if (Block* block = find(pos)) block->changed = block->encoded_ahead = false;
+  for (const std::uint64_t key : changed_) {
+    if (Block* block = find(BlockPos::from_key(key))) block->changed = block->encoded_ahead = false;
   }
   changed_.clear();
   erased_.clear();
@@ -162,11 +164,11 @@ void BlockStore::unload(Block& block) {
 
 void BlockStore::list_as_changed(Block& block) {
   block.changed = true;
-  changed_.push_back(block.pos);
+  changed_.push_back(block.pos.key());
 }
 
 void BlockStore::list_as_idle(Block& block) {
-  if (!block.listed_as_idle) idle_.push_back(block.pos);
+  if (!block.listed_as_idle) idle_.push_back(block.pos.key());
   block.listed_as_idle = true;
 }
 

@@ -1,6 +1,7 @@
 // Brings blocks from the database into memory, and back.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -79,10 +80,11 @@ class BlockStore : public Saveable {
   Log& log_;
 
   std::set<BlockPos> damaged_;
-  std::vector<BlockPos> idle_;
+  // These two hold keys, which take less memory than positions: every new block is in both.
+  std::vector<std::uint64_t> idle_;
 
   // Since the last save.
-  std::vector<BlockPos> changed_;
+  std::vector<std::uint64_t> changed_;
   std::set<BlockPos> erased_;
   std::deque<BlockPos> to_encode_;
   std::map<BlockPos, std::string> encoded_;
