@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "bench/target.h"
 #include "tests/world.h"
 
@@ -75,6 +77,30 @@ void write_chunk_nodes(benchmark::State& state) {
   }
 }
 BENCHMARK(write_chunk_nodes)->Unit(benchmark::kMillisecond);
+
+/// A player rides eastward at the pace of a fast cart, while the land ahead is made, villages and all.
+void ride_into_new_land(benchmark::State& state) {
+  using Stopwatch = std::chrono::steady_clock;
+  constexpr double speed = 10, height = 30, step_length = 0.05;
+  World world({.settings = {{"enable_damage", "false"}}, .generator = "v7", .seed = 3});
+  const auto ann = world.join("ann");
+  Clock& clock = world.engine().clock;
+  // Villages come only a while after the start.
+  clock.set_wall_time(clock.wall_time() + 600);
+  double x = ann.pos().x, longest = 0;
+  for (auto _ : state) {
+    ann.set_pos({x += speed * step_length, height, 0});
+    const auto start = Stopwatch::now();
+    world.step();
+    const double seconds = std::chrono::duration<double>(Stopwatch::now() - start).count();
+    state.SetIterationTime(seconds);
+    longest = std::max(longest, seconds);
+  }
+  state.counters["longest_step_seconds"] = longest;
+}
+BENCHMARK(ride_into_new_land)->UseManualTime()->Iterations(2400)->Unit(benchmark::kMillisecond);
+TARGET(.what = "A step while riding into new land, the longest",
+       .figure = {"ride_into_new_land", "longest_step_seconds"}, .at_most = 50_ms);
 
 void start_new_world_and_join(benchmark::State& state) {
   std::uint64_t seed = 0;
