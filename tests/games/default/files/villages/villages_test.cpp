@@ -163,5 +163,30 @@ TEST(Villages, BuildingLevelsTheSiteAndFurnishesIt) {
   }
 }
 
+TEST(Villages, ChestsGetApplesAndOnlyProvisionsThatExist) {
+  for (const bool fire : {true, false}) {
+    World world({.settings = {{"enable_fire", fire ? "true" : "false"}}});
+    VillageBuilder& builder = world.module<Villages>().builder;
+    std::set<std::string> provided;
+    // Apart, so that no two make a large chest.
+    for (const NodePos pos : Box{{-16, 1, -16}, {15, 1, -9}}) {
+      if (pos.x % 2 != 0 || pos.z % 2 != 0) continue;
+      world.set(pos, "default:chest");
+      builder.fill_chest(pos);
+      const std::vector<ItemStack> stacks = world.inventory(pos).list("main");
+      EXPECT_GT(world.inventory(pos).count("main", "default:apple"), 0);
+      EXPECT_LE(std::count_if(stacks.begin(), stacks.end(), [](const ItemStack& s) { return !s.empty(); }),
+                8);
+      for (const ItemStack& stack : stacks) {
+        if (stack.empty()) continue;
+        EXPECT_TRUE(stack.is_known()) << stack;
+        provided.insert(stack.name());
+      }
+    }
+    EXPECT_EQ(provided.contains("fire:flint_and_steel"), fire);
+    EXPECT_THAT(provided, Contains("farming:bread"));
+  }
+}
+
 }  // namespace
 }  // namespace loam
