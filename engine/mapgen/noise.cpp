@@ -36,14 +36,25 @@ double flat_octave(const Along& x, const Along& z, std::uint32_t seed) {
   return blend(edge(0), edge(1), z.eased);
 }
 
-double solid_octave(const Along& x, const Along& y, const Along& z, std::uint32_t seed) {
+const Vec3& solid_gradient(NodePos corner, std::uint32_t seed) {
+  return solid_gradients[white_noise(corner, seed) % 16];
+}
+
+/// `gradient` gives that of the cell's corner at the offset from (0,0,0) to (1,1,1).
+double solid_octave(const Along& x, const Along& y, const Along& z, const auto& gradient) {
   const auto corner = [&](int dx, int dy, int dz) {
-    const Vec3& gradient = solid_gradients[white_noise({x.cell + dx, y.cell + dy, z.cell + dz}, seed) % 16];
-    return gradient.x * (x.within - dx) + gradient.y * (y.within - dy) + gradient.z * (z.within - dz);
+    const Vec3& slope = gradient(dx, dy, dz);
+    return slope.x * (x.within - dx) + slope.y * (y.within - dy) + slope.z * (z.within - dz);
   };
   const auto edge = [&](int dy, int dz) { return blend(corner(0, dy, dz), corner(1, dy, dz), x.eased); };
   const auto face = [&](int dz) { return blend(edge(0, dz), edge(1, dz), y.eased); };
   return blend(face(0), face(1), z.eased);
+}
+
+std::vector<Along> alongs(int low, int count, double frequency, double shift) {
+  std::vector<Along> found;
+  for (int i = 0; i < count; ++i) found.emplace_back((low + i) * frequency + shift);
+  return found;
 }
 
 }  // namespace
@@ -69,11 +80,45 @@ double Noise::at(double x, double z) const {
 
 double Noise::at(Vec3 point) const {
   double sum = offset_;
-  for (const auto& [frequency, amplitude, shift, seed] : octaves_) {
-    const Vec3 scaled = point * frequency + shift;
-    sum += amplitude * solid_octave(Along(scaled.x), Along(scaled.y), Along(scaled.z), seed);
+  for (const Octave& octave : octaves_) {
+    const Vec3 scaled = point * octave.frequency + octave.shift;
+    const Along x(scaled.x), y(scaled.y), z(scaled.z);
+    sum += octave.amplitude * solid_octave(x, y, z, [&](int dx, int dy, int dz) -> const Vec3& {
+             return solid_gradient({x.cell + dx, y.cell + dy, z.cell + dz}, octave.seed);
+           });
   }
   return sum;
+}
+
+// The same sums as `at`, but each lattice corner is hashed once for the whole box.
+std::vector<double> Noise::at_each(const Box& box) const {
+  std::vector<double> sums(box.volume(), offset_);
+  if (sums.empty()) return sums;
+  const NodePos size = box.size();
+  std::vector<Vec3> gradients;
+  for (const auto& [frequency, amplitude, shift, seed] : octaves_) {
+    const std::vector<Along> xs = alongs(box.min.x, size.x, frequency, shift.x),
+                             ys = alongs(box.min.y, size.y, frequency, shift.y),
+                             zs = alongs(box.min.z, size.z, frequency, shift.z);
+    const Box corners{{xs.front().cell, ys.front().cell, zs.front().cell},
+                      NodePos{xs.back().cell, ys.back().cell, zs.back().cell} + NodePos{1, 1, 1}};
+    gradients.clear();
+    for (const NodePos corner : corners) gradients.push_back(solid_gradient(corner, seed));
+    const NodePos span = corners.size();
+
+    double* sum = sums.data();
+    for (const Along& x : xs) {
+      for (const Along& y : ys) {
+        for (const Along& z : zs) {
+          const NodePos cell = NodePos{x.cell, y.cell, z.cell} - corners.min;
+          *sum++ += amplitude * solid_octave(x, y, z, [&](int dx, int dy, int dz) -> const Vec3& {
+                      return gradients[((cell.x + dx) * span.y + cell.y + dy) * span.z + cell.z + dz];
+                    });
+        }
+      }
+    }
+  }
+  return sums;
 }
 
 }  // namespace loam

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/vector.h"
+#include "engine/core/box.h"
 
 namespace loam {
 
@@ -26,6 +26,8 @@ class Noise {
 
   double at(double x, double z) const;
   double at(Vec3 point) const;
+  /// At the centre of each of the box's nodes, in the order in which the box is walked.
+  std::vector<double> at_each(const Box& box) const;
 
  private:
   struct Octave {

@@ -43,10 +43,18 @@ void OreRule::scatter(const Box& cluster, const Box& bounds, VoxelArea& area, Ra
 
 void OreRule::shape_blob(const Box& cluster, const Box& bounds, VoxelArea& area) const {
   const Vec3 middle = (cluster.min + cluster.max).centre() / 2;
-  for (const NodePos pos : cluster.intersection(bounds)) {
-    if (!hosts_->contains(area[pos])) continue;
+  const Box inside = cluster.intersection(bounds);
+  const auto is_host = [&](NodePos pos) { return hosts_->contains(area[pos]); };
+  bool has_host = false;
+  for (const NodePos pos : inside) has_host = has_host || is_host(pos);
+  if (!has_host) return;
+  const std::vector<double> noise = noise_.at_each(inside);
+  auto here = noise.begin();
+  for (const NodePos pos : inside) {
+    const double value = *here++;
+    if (!is_host(pos)) continue;
     const double remoteness = distance(pos.centre(), middle) / def_.cluster_size;
-    if (noise_.at(pos.centre()) - remoteness > def_.noise_threshold) area[pos] = ore_;
+    if (value - remoteness > def_.noise_threshold) area[pos] = ore_;
   }
 }
 

@@ -31,5 +31,16 @@ TEST(Noise, OfSpreadOneDiffersByNodeSeedAndWorld) {
   EXPECT_THAT(values, SizeIs(4 * 27));
 }
 
+TEST(Noise, OverABoxIsExactlyThatOfEachNode) {
+  for (const double spread : {1.0, 5.0, 70.0}) {
+    const Noise noise({.offset = 0.5, .scale = 0.2, .spread = spread, .seed = 2316, .octaves = 3}, 7);
+    const Box box{{-3, -40, 17}, {4, -36, 23}};
+    const std::vector<double> values = noise.at_each(box);
+    ASSERT_EQ(std::ssize(values), box.volume());
+    auto value = values.begin();
+    for (const NodePos pos : box) ASSERT_EQ(*value++, noise.at(pos.centre())) << spread << pos;
+  }
+}
+
 }  // namespace
 }  // namespace loam
