@@ -91,6 +91,21 @@ Caves::Caves(std::uint64_t seed)
       second_wall_({.spread = 80, .seed = 8002, .octaves = 2, .persistence = 0.4}, seed),
       caverns_({.spread = 55, .seed = 8003, .octaves = 1}, seed) {}
 
+std::vector<Caves::Sample> Caves::sample_column(NodePos foot, int points) const {
+  std::vector<double> heights;
+  for (int i = 0; i < points; ++i) heights.push_back((foot.y + i * lattice_step) * flattening);
+  const double x[] = {1.0 * foot.x}, z[] = {1.0 * foot.z};
+  const std::vector<double> first = first_wall_.at_grid(x, heights, z),
+                            second = second_wall_.at_grid(x, heights, z),
+                            caverns = caverns_.at_grid(x, heights, z);
+  std::vector<Sample> samples;
+  for (int i = 0; i < points; ++i) {
+    samples.push_back({static_cast<float>(first[i]), static_cast<float>(second[i]),
+                       static_cast<float>(caverns[i] - cavern_threshold(foot.y + i * lattice_step))});
+  }
+  return samples;
+}
+
 Caves::Sample Caves::sample(NodePos pos) const {
   const Vec3 point{1.0 * pos.x, pos.y * flattening, 1.0 * pos.z};
   return {static_cast<float>(first_wall_.at(point)), static_cast<float>(second_wall_.at(point)),
@@ -101,17 +116,29 @@ void Caves::carve(VoxelArea& area, const Land& land) const {
   const Box box = area.box();
   const NodePos size = box.size();
   const NodePos cells{size.x / lattice_step, size.y / lattice_step, size.z / lattice_step};
-  std::vector<std::optional<Sample>> samples((cells.x + 1) * (cells.y + 1) * (cells.z + 1));
-  const auto sample_once = [&](NodePos point) {
-    std::optional<Sample>& known = samples[(point.z * (cells.x + 1) + point.x) * (cells.y + 1) + point.y];
-    if (!known) known = sample(box.min + point * lattice_step);
-    return *known;
-  };
-
+  // Of each column of cells, how many from the bottom up may hold a cave.
+  std::vector<int> layers(cells.x * cells.z);
   for_each_column({{}, cells - NodePos{1, 1, 1}}, [&](NodePos index) {
     const int top = std::min(box.max.y, highest_cave_over(box.min + index * lattice_step, land));
-    for (; box.min.y + index.y * lattice_step <= top; ++index.y) {
-      const Cell cell([&](NodePos corner) { return sample_once(index + corner); });
+    layers[index.z * cells.x + index.x] = top < box.min.y ? 0 : (top - box.min.y) / lattice_step + 1;
+  });
+  // Each column of lattice points as high as the cells beside it need.
+  std::vector<std::vector<Sample>> lattice((cells.x + 1) * (cells.z + 1));
+  for_each_column({{}, cells}, [&](NodePos point) {
+    int needed = 0;
+    for (const NodePos cell :
+         Box{point - NodePos{1, 0, 1}, point}.intersection({{}, cells - NodePos{1, 1, 1}}))
+      needed = std::max(needed, layers[cell.z * cells.x + cell.x]);
+    if (needed > 0)
+      lattice[point.z * (cells.x + 1) + point.x] = sample_column(box.min + point * lattice_step, needed + 1);
+  });
+
+  for_each_column({{}, cells - NodePos{1, 1, 1}}, [&](NodePos index) {
+    for (; index.y < layers[index.z * cells.x + index.x]; ++index.y) {
+      const Cell cell([&](NodePos corner) {
+        const NodePos point = index + corner;
+        return lattice[point.z * (cells.x + 1) + point.x][point.y];
+      });
       if (cell.may_be_hollow()) cell.carve(box.min + index * lattice_step, area, land);
     }
   });

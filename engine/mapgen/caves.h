@@ -23,6 +23,8 @@ class Caves {
   class Cell;
 
   Sample sample(NodePos pos) const;
+  /// The same, at that many lattice points upward from `foot`.
+  std::vector<Sample> sample_column(NodePos foot, int points) const;
 
   Noise first_wall_, second_wall_, caverns_;
 };

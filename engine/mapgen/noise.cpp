@@ -51,9 +51,9 @@ double solid_octave(const Along& x, const Along& y, const Along& z, const auto& 
   return blend(face(0), face(1), z.eased);
 }
 
-std::vector<Along> alongs(int low, int count, double frequency, double shift) {
+std::vector<Along> alongs(std::span<const double> coordinates, double frequency, double shift) {
   std::vector<Along> found;
-  for (int i = 0; i < count; ++i) found.emplace_back((low + i) * frequency + shift);
+  for (const double coordinate : coordinates) found.emplace_back(coordinate * frequency + shift);
   return found;
 }
 
@@ -90,26 +90,27 @@ double Noise::at(Vec3 point) const {
   return sum;
 }
 
-// The same sums as `at`, but each lattice corner is hashed once for the whole box.
-std::vector<double> Noise::at_each(const Box& box) const {
-  std::vector<double> sums(box.volume(), offset_);
+// The same sums as `at`, but each lattice corner is hashed once for the whole grid.
+std::vector<double> Noise::at_grid(std::span<const double> xs, std::span<const double> ys,
+                                   std::span<const double> zs) const {
+  std::vector<double> sums(xs.size() * ys.size() * zs.size(), offset_);
   if (sums.empty()) return sums;
-  const NodePos size = box.size();
   std::vector<Vec3> gradients;
   for (const auto& [frequency, amplitude, shift, seed] : octaves_) {
-    const std::vector<Along> xs = alongs(box.min.x, size.x, frequency, shift.x),
-                             ys = alongs(box.min.y, size.y, frequency, shift.y),
-                             zs = alongs(box.min.z, size.z, frequency, shift.z);
-    const Box corners{{xs.front().cell, ys.front().cell, zs.front().cell},
-                      NodePos{xs.back().cell, ys.back().cell, zs.back().cell} + NodePos{1, 1, 1}};
+    const std::vector<Along> x_cells = alongs(xs, frequency, shift.x),
+                             y_cells = alongs(ys, frequency, shift.y),
+                             z_cells = alongs(zs, frequency, shift.z);
+    const Box corners{
+        {x_cells.front().cell, y_cells.front().cell, z_cells.front().cell},
+        NodePos{x_cells.back().cell, y_cells.back().cell, z_cells.back().cell} + NodePos{1, 1, 1}};
     gradients.clear();
     for (const NodePos corner : corners) gradients.push_back(solid_gradient(corner, seed));
     const NodePos span = corners.size();
 
     double* sum = sums.data();
-    for (const Along& x : xs) {
-      for (const Along& y : ys) {
-        for (const Along& z : zs) {
+    for (const Along& x : x_cells) {
+      for (const Along& y : y_cells) {
+        for (const Along& z : z_cells) {
           const NodePos cell = NodePos{x.cell, y.cell, z.cell} - corners.min;
           *sum++ += amplitude * solid_octave(x, y, z, [&](int dx, int dy, int dz) -> const Vec3& {
                       return gradients[((cell.x + dx) * span.y + cell.y + dy) * span.z + cell.z + dz];
@@ -119,6 +120,17 @@ std::vector<double> Noise::at_each(const Box& box) const {
     }
   }
   return sums;
+}
+
+std::vector<double> Noise::at_each(const Box& box) const {
+  const auto coordinates = [](int low, int high) {
+    std::vector<double> found;
+    for (int c = low; c <= high; ++c) found.push_back(c);
+    return found;
+  };
+  if (box.empty()) return {};
+  return at_grid(coordinates(box.min.x, box.max.x), coordinates(box.min.y, box.max.y),
+                 coordinates(box.min.z, box.max.z));
 }
 
 }  // namespace loam

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/box.h"
@@ -26,6 +27,9 @@ class Noise {
 
   double at(double x, double z) const;
   double at(Vec3 point) const;
+  /// At every point of the grid that the coordinates span, x outermost and z innermost. Each list ascends.
+  std::vector<double> at_grid(std::span<const double> xs, std::span<const double> ys,
+                              std::span<const double> zs) const;
   /// At the centre of each of the box's nodes, in the order in which the box is walked.
   std::vector<double> at_each(const Box& box) const;
 

@@ -31,7 +31,7 @@ TEST(Noise, OfSpreadOneDiffersByNodeSeedAndWorld) {
   EXPECT_THAT(values, SizeIs(4 * 27));
 }
 
-TEST(Noise, OverABoxIsExactlyThatOfEachNode) {
+TEST(Noise, OverABoxOrAGridIsExactlyThatOfEachPoint) {
   for (const double spread : {1.0, 5.0, 70.0}) {
     const Noise noise({.offset = 0.5, .scale = 0.2, .spread = spread, .seed = 2316, .octaves = 3}, 7);
     const Box box{{-3, -40, 17}, {4, -36, 23}};
@@ -39,6 +39,12 @@ TEST(Noise, OverABoxIsExactlyThatOfEachNode) {
     ASSERT_EQ(std::ssize(values), box.volume());
     auto value = values.begin();
     for (const NodePos pos : box) ASSERT_EQ(*value++, noise.at(pos.centre())) << spread << pos;
+
+    const double xs[] = {-8.5}, ys[] = {-11.2, -4.8, 1.6, 8}, zs[] = {3, 3.25};
+    const std::vector<double> grid = noise.at_grid(xs, ys, zs);
+    ASSERT_EQ(grid.size(), 8);
+    for (int i = 0; i < 8; ++i)
+      ASSERT_EQ(grid[i], noise.at(Vec3{xs[0], ys[i / 2], zs[i % 2]})) << spread << i;
   }
 }
 
