@@ -110,10 +110,13 @@ void Biomes::add_water(LandColumn& column, bool river) const {
 
 /// A biome's stone goes down as far as the biome does; there the next one is chosen.
 void Biomes::add_stone(LandColumn& column, const Relief& relief) const {
+  // The bands lie from the top down, and so does the stone.
+  auto band = bands_.begin();
   while (column.bottom() > abyss) {
-    const Band& band = band_at(column.bottom() - 1);
-    const Biome& biome = choose(band, relief);
-    column.extend(biome.stone, band.biomes.empty() ? band.bottom : biome.heights.min);
+    const int y = column.bottom() - 1;
+    band = std::find_if(band, bands_.end() - 1, [y](const Band& lower) { return y >= lower.bottom; });
+    const Biome& biome = choose(*band, relief);
+    column.extend(biome.stone, band->biomes.empty() ? band->bottom : biome.heights.min);
   }
 }
 
