@@ -49,8 +49,11 @@ void MobMovement::turn_away_from(Vec3 point, int steps) { set_yaw(yaw_toward(poi
 void MobMovement::continue_turn() {
   if (delay_ <= 0) return;
   const double yaw = mob.object.yaw();
-  const double short_way = wrapped(target_yaw_ - yaw + pi) - pi;
-  mob.object.set_yaw(wrapped(delay_ == 1 ? target_yaw_ : yaw + short_way / delay_));
+  const double gap = std::abs(yaw - target_yaw_);
+  // The short way round; a half turn goes up from below the target and down from above it.
+  const double share = (gap > pi ? 2 * pi - gap : gap) / delay_;
+  const bool upward = (yaw > target_yaw_) == (gap > pi);
+  mob.object.set_yaw(wrapped(delay_ == 1 ? target_yaw_ : yaw + (upward ? share : -share)));
   --delay_;
 }
 

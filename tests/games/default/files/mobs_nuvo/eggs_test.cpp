@@ -24,6 +24,18 @@ TEST(MobEggs, APlacedEggGivesAPetUnlessItHoldsAMonsterOrTheLandIsProtected) {
   EXPECT_EQ(world.ann.count("mobs_monster:zombie"), 1);
 }
 
+TEST(MobEggs, AnEggOpensADoorAndStaysInTheHand) {
+  Pasture world;
+  world.ann.place("doors:door_wood", {2, 1, 0});
+  world.ann.hold("mobs_animal:cow");
+
+  world.ann.rightclick({2, 1, 0}, {-1, 0, 0});
+
+  EXPECT_EQ(world.node_name({2, 1, 0}), "doors:door_wood_b");
+  EXPECT_EQ(world.ann.count("mobs_animal:cow"), 1);
+  EXPECT_THAT(world.entities("mobs_animal:cow"), IsEmpty());
+}
+
 TEST(MobEggs, OnlyASpawnEggInCreativeSinglePlayerIsFree) {
   for (bool multiplayer : {false, true}) {
     Pasture world({}, {.multiplayer = multiplayer, .settings = {{"creative_mode", "true"}}});

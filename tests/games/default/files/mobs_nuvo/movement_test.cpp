@@ -139,6 +139,11 @@ TEST(MobMovement, TurnsTheShortWayAndWalksWhereItsModelIsTurnedTo) {
   EXPECT_NEAR(crab.yaw(), 6.24, 0.01);
   world.step(2);
   EXPECT_NEAR(crab.yaw(), 6, 1e-9);
+  movement.set_yaw(0);
+  movement.set_yaw(pi, 2);
+  world.step();
+  EXPECT_NEAR(crab.yaw(), pi / 2, 1e-9);
+  world.step();
 
   movement.turn_toward({5, 0, 9});
   movement.set_velocity(2);

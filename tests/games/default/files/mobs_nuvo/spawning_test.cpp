@@ -37,13 +37,19 @@ TEST(MobSpawning, ARuleNeedsItsTimeHeightLightAndRoom) {
 }
 
 TEST(MobSpawning, SettingsTuneOrStopIt) {
-  const auto with = [](std::string key, std::string value) {
-    return spawned(
-        {}, [](World& world) { world.engine().protection.is_protected = [](auto...) { return true; }; },
-        {.settings = {{key, value}}});
+  std::vector<std::string> log;
+  const auto with = [&log](std::string key, std::string value) {
+    return spawned({},
+                   [&log](World& world) {
+                     world.engine().protection.is_protected = [](auto...) { return true; };
+                     log = world.seen.log;
+                   },
+                   {.settings = {{key, value}}});
   };
   EXPECT_EQ(with("test:imp", "often,2"), 2);
+  EXPECT_THAT(log, Contains("[mobs] Chance setting for test:imp changed to 1 (total: 2)"));
   EXPECT_EQ(with("test:imp", "0"), 0);
+  EXPECT_THAT(log, Contains("[mobs] test:imp has spawning disabled"));
   EXPECT_EQ(with("mob_chance_multiplier", "0.5"), 1);
   EXPECT_EQ(with("mob_chance_multiplier", "1e30"), 0);
   EXPECT_EQ(with("max_objects_per_block", "1"), 0);
