@@ -147,6 +147,22 @@ TEST(LeafDecay, SparesPlacedLeavesOtherKindsAndThoseWithATrunkLeft) {
               UnorderedElementsAre(NodePos{3, 1, 3}, NodePos{-1, 1, 3}, NodePos{0, 1, 2}, NodePos{-1, 1, 2}));
 }
 
+TEST(LeafDecay, ALeafKeepsTheTimeThatTheFirstFelledTrunkGaveIt) {
+  World world;
+  const NodePos leaf{0, 3, 3};
+  world.set({1, 1, 3}, "default:tree");
+  world.set({-1, 1, 3}, "default:tree");
+  world.set(leaf, "default:leaves");
+
+  world.map().remove({1, 1, 3});
+  const double timeout = world.map().timer(leaf).value().timeout;
+  world.step();
+  world.map().remove({-1, 1, 3});
+
+  EXPECT_EQ(world.map().timer(leaf).value().timeout, timeout);
+  EXPECT_GT(world.map().timer(leaf).value().elapsed, 0);
+}
+
 TEST(LeafDecay, TheOldGeneratorSwapsTheReachOfAppleAndJungleTrunks) {
   struct Case {
     const char *generator, *trunk, *leaves;
