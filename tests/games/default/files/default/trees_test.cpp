@@ -58,6 +58,17 @@ TEST(Saplings, APineBesideSnowGrowsSnowy) {
   EXPECT_GT(world.count(crown, "default:snow"), 0);
 }
 
+TEST(Saplings, PlantingOneCostsASaplingOutsideCreativeMode) {
+  for (const bool creative : {false, true}) {
+    World world({.settings = {{"creative_mode", creative ? "true" : "false"}}});
+    auto ann = world.join("ann");
+    ann.place("default:birch_sapling 2", {0, 1, 2});
+    EXPECT_EQ(world.node_name({0, 1, 2}), "default:birch_sapling");
+    EXPECT_THAT(world.seen.log, Contains("ann places node default:birch_sapling at (0,1,2)"));
+    EXPECT_EQ(ann.count("default:birch_sapling"), creative ? 2 : 1);
+  }
+}
+
 TEST(Saplings, NoneIsPlantedWhoseTreeWouldReachIntoProtection) {
   World world;
   auto ann = world.join("ann");
