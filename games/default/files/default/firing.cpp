@@ -1,5 +1,7 @@
 #include "games/default/files/default/firing.h"
 
+#include <algorithm>
+
 namespace loam {
 namespace {
 
@@ -31,6 +33,9 @@ bool Firing::run_pass(double& elapsed) {
   // An item that waits for room in "dst" makes this 0, so the fuel waits with it.
   double seconds = std::min(elapsed, fuel_totaltime_ - fuel_time_);
   if (cooked_) seconds = std::min(seconds, cooked_->time - src_time_);
+  // A quick item put in the place of a slow one takes over its progress, and may be done at once; but time
+  // never runs back, or the fuel would burn backwards.
+  seconds = std::max(seconds, 0.0);
   elapsed -= seconds;
   return fuel_time_ < fuel_totaltime_ ? burn(seconds) : light_next_fuel();
 }

@@ -69,7 +69,7 @@ void register_sugarcane(Builtin& builtin) {
   NodeDef cane = plant("Sugarcane", "sugarcane", {{"flammable", 2}});
   cane.inventory_image = cane.wield_image = "default_sugarcane_inv.png";
   cane.selection_box = FixedBoxes{{{{-0.3, -0.5, -0.3}, {0.3, 0.5, 0.3}}}};
-  cane.after_dig_node = [&builtin](const Dig& dug) { dig_up(builtin, dug); };
+  cane.after_dig_node = dig_up(builtin);
   builtin.register_node("default:sugarcane", std::move(cane));
 }
 

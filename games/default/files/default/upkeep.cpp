@@ -1,5 +1,7 @@
 #include "games/default/files/default/upkeep.h"
 
+#include <deque>
+
 namespace loam {
 namespace {
 
@@ -23,9 +25,25 @@ constexpr MossCorrespondence moss_correspondences[] = {
 
 }  // namespace
 
-void dig_up(Builtin& builtin, const Dig& dug) {
-  const Node above = builtin.engine.map.get(dug.pos.above());
-  if (dug.digger && above.id == dug.node.id) builtin.node_dig({dug.pos.above(), above, dug.digger});
+std::function<void(const Dig&)> dig_up(Builtin& builtin) {
+  struct Climb {
+    std::deque<Dig> ahead;
+    bool under_way = false;
+  };
+  return [&builtin, climb = std::make_shared<Climb>()](const Dig& dug) {
+    const Node above = builtin.engine.map.get(dug.pos.above());
+    if (!dug.digger || above.id != dug.node.id) return;
+    climb->ahead.push_back({dug.pos.above(), above, dug.digger});
+    // The digs above take their turns here instead of nesting, so that no column is too tall for the stack.
+    if (climb->under_way) return;
+    climb->under_way = true;
+    while (!climb->ahead.empty()) {
+      const Dig next = std::move(climb->ahead.front());
+      climb->ahead.pop_front();
+      builtin.node_dig(next);
+    }
+    climb->under_way = false;
+  };
 }
 
 Upkeep::Upkeep(Builtin& builtin, Default& default_) : Services(builtin) {

@@ -7,8 +7,8 @@ namespace loam {
 /// Nothing grows in less light than this.
 inline constexpr int growing_light = 13;
 
-/// An `after_dig_node` for columns: digs the node above too, when it is of the same type.
-void dig_up(Builtin& builtin, const Dig& dug);
+/// An `after_dig_node` for columns: digs the node above too, when it is of the same type, and so on upwards.
+std::function<void(const Dig&)> dig_up(Builtin& builtin);
 
 /// What the land does by itself: lava cools, columns grow, grass spreads and dies, cobblestone grows moss.
 class Upkeep : Services {

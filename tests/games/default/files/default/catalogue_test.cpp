@@ -80,6 +80,17 @@ TEST(Catalogue, SugarcaneIsDugUpwardsAndVinesDownwards) {
   EXPECT_EQ(world.dropped("default:vine"), 0);
 }
 
+TEST(Catalogue, NoSugarcaneColumnIsTooTallToDigWhole) {
+  World world({.settings = {{"creative_mode", "true"}}});
+  auto ann = world.join("ann");
+  const Box column{ahead, ahead.above(20000)};
+  world.fill(column, "default:sugarcane");
+
+  world.engine().dig_node(ahead, ann);
+
+  EXPECT_EQ(world.count(column, "air"), column.volume());
+}
+
 TEST(Catalogue, ACactusPricksExceptInCreativeMode) {
   for (const bool creative : {false, true}) {
     World world({.settings = {{"creative_mode", creative ? "true" : "false"}, {"enable_damage", "true"}}});

@@ -71,6 +71,22 @@ TEST(Furnace, CatchesUpOnALongPauseInOneStep) {
   }
 }
 
+TEST(Furnace, ASwappedSourceTurnsNoTimeBack) {
+  World world;
+  auto ann = open_furnace(world);
+  world.inventory(furnace).add("dst", "default:glass");
+  put(ann, "farming:flour", "src");
+  put(ann, "default:stick 9", "fuel");
+  world.wait(10.5);
+
+  ann.move({furnace, "src", 0}, own_slot("main"));
+  put(ann, "default:cobble", "src");
+  world.wait(1);
+
+  EXPECT_EQ(world.meta(furnace).get("infotext"), "Furnace active\n(Item: 100% (output full); Fuel: 33%)");
+  EXPECT_EQ(slot(world, "fuel"), "default:stick 5");
+}
+
 TEST(Furnace, BurnsLavaAndLeavesTheBucket) {
   World world;
   auto ann = open_furnace(world);

@@ -24,15 +24,23 @@ TEST(Torch, HangsAsThePointedFaceAsksAndFallsAsTheOneItem) {
   EXPECT_EQ(world.dropped("default:torch"), 3);
 }
 
-TEST(Torch, WaterWashesItAwayWithAHiss) {
-  World world;
-  world.join("ann");
-  world.set({8, 1, 8}, "default:torch", 1);
-  world.set({9, 1, 8}, "default:water_source");
+TEST(Torch, FlowingLiquidWashesItAwayHissingUnlessItIsLava) {
+  for (const bool lava : {false, true}) {
+    World world;
+    world.join("ann");
+    const std::string liquid = lava ? "default:lava" : "default:water";
+    world.set({8, 2, 8}, "default:stone");
+    world.set({8, 1, 8}, "default:torch_ceiling", 0);
+    world.set({9, 1, 8}, liquid + "_source");
 
-  ASSERT_TRUE(world.wait_until([&] { return world.node_name({8, 1, 8}) == "default:water_flowing"; }, 5));
-  EXPECT_EQ(world.dropped("default:torch"), 1);
-  EXPECT_THAT(world.seen.sound_names(), Contains("default_cool_lava"));
+    ASSERT_TRUE(world.wait_until([&] { return world.node_name({8, 1, 8}) == liquid + "_flowing"; }, 5));
+    const auto hisses = std::count_if(
+        world.seen.sounds.begin(), world.seen.sounds.end(),
+        [](const auto& played) { return played.name == "default_cool_lava" && played.sound.gain == 0.1; });
+    EXPECT_EQ(hisses, lava ? 0 : 1) << liquid;
+    // The torch that lava washes away burns in it.
+    if (!lava) EXPECT_EQ(world.dropped("default:torch"), 1);
+  }
 }
 
 }  // namespace

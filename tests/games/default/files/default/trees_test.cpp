@@ -58,6 +58,17 @@ TEST(Saplings, APineBesideSnowGrowsSnowy) {
   EXPECT_GT(world.count(crown, "default:snow"), 0);
 }
 
+TEST(Saplings, PlantingOneCostsASaplingOutsideCreativeMode) {
+  for (const bool creative : {false, true}) {
+    World world({.settings = {{"creative_mode", creative ? "true" : "false"}}});
+    auto ann = world.join("ann");
+    ann.place("default:birch_sapling 2", {0, 1, 2});
+    EXPECT_EQ(world.node_name({0, 1, 2}), "default:birch_sapling");
+    EXPECT_THAT(world.seen.log, Contains("ann places node default:birch_sapling at (0,1,2)"));
+    EXPECT_EQ(ann.count("default:birch_sapling"), creative ? 2 : 1);
+  }
+}
+
 TEST(Saplings, NoneIsPlantedWhoseTreeWouldReachIntoProtection) {
   World world;
   auto ann = world.join("ann");
@@ -145,6 +156,22 @@ TEST(LeafDecay, SparesPlacedLeavesOtherKindsAndThoseWithATrunkLeft) {
 
   EXPECT_THAT(world.map().find_in(Box::around({0, 1, 3}, 4), "group:leafdecay"),
               UnorderedElementsAre(NodePos{3, 1, 3}, NodePos{-1, 1, 3}, NodePos{0, 1, 2}, NodePos{-1, 1, 2}));
+}
+
+TEST(LeafDecay, ALeafKeepsTheTimeThatTheFirstFelledTrunkGaveIt) {
+  World world;
+  const NodePos leaf{0, 3, 3};
+  world.set({1, 1, 3}, "default:tree");
+  world.set({-1, 1, 3}, "default:tree");
+  world.set(leaf, "default:leaves");
+
+  world.map().remove({1, 1, 3});
+  const double timeout = world.map().timer(leaf).value().timeout;
+  world.step();
+  world.map().remove({-1, 1, 3});
+
+  EXPECT_EQ(world.map().timer(leaf).value().timeout, timeout);
+  EXPECT_GT(world.map().timer(leaf).value().elapsed, 0);
 }
 
 TEST(LeafDecay, TheOldGeneratorSwapsTheReachOfAppleAndJungleTrunks) {
