@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "builtin/game/builtin.h"
 #include "engine/items/facing.h"
@@ -47,7 +48,7 @@ std::vector<ItemStack> Builtin::get_node_drops(Node node, std::string_view tool)
       const bool is_lucky = entry.rarity < 1 || engine.random.one_in(*entry.rarity);
       if (!is_lucky || !allows_tool(entry, tool)) continue;
       for (const std::string& item : entry.items) add(item, entry.inherit_color);
-      if (++chosen == rule->max_items) break;
+      if (++chosen >= rule->max_items.value_or(std::numeric_limits<int>::max())) break;
     }
   } else if (const auto* item = std::get_if<std::string>(&def.drop)) {
     add(*item, false);

@@ -109,6 +109,12 @@ TEST(Digging, ADropRuleHonoursRarityToolsAndItsMaximum) {
   }
   EXPECT_NEAR(tally["test:sand"], 100, 30);
   EXPECT_EQ(tally["test:sand"] + tally["test:grass"], 400);
+
+  // A maximum that the first choice already passes still lets that one through, and no other.
+  world.builtin().override_item("test:block", [](ItemDef& def) {
+    def.drop = DropRule{0, {{{"test:sand"}}, {{"test:grass"}}}};
+  });
+  EXPECT_THAT(world.builtin().get_node_drops(block), ElementsAre(world.stack("test:sand")));
 }
 
 TEST(Digging, AToolBreaksWithItsSoundAndStillYieldsTheDrop) {
