@@ -8,26 +8,25 @@ namespace {
 
 Reply name_required() { return refuse("Name field required"); }
 
-Reply change_password(const CommandCall& call, std::string_view name, std::string_view password) {
+/// Only "setpassword" tells the player; "clearpassword" does it quietly.
+Reply change_password(const CommandCall& call, std::string_view name, std::string_view password,
+                      bool tells_player) {
   if (name.empty()) return name_required();
   // The text is not shown again: what was typed for a name may be the password.
   if (!is_plain_name(name)) return refuse("That is not a valid player name.");
   if (!call.engine.accounts.set_password(name, password)) return refuse_unwritten_accounts();
+  const std::string_view done = password.empty() ? "cleared" : "set";
+  if (tells_player) call.tell_other(name, cat("Your password was ", done, " by ", call.caller));
   call.engine.log.action(call.caller, password.empty() ? " clears" : " sets", " password of ", name, '.');
-  return succeed("Password of player \"", name, "\" ", password.empty() ? "cleared" : "set");
+  return succeed("Password of player \"", name, "\" ", done);
 }
 
 Reply setpassword(const CommandCall& call) {
   const auto [name, password] = split_first_word(call.param);
-  const Reply reply = change_password(call, name, password);
-  if (reply.success) {
-    call.tell_other(name,
-                    cat("Your password was ", password.empty() ? "cleared" : "set", " by ", call.caller));
-  }
-  return reply;
+  return change_password(call, name, password, true);
 }
 
-Reply clearpassword(const CommandCall& call) { return change_password(call, call.param, ""); }
+Reply clearpassword(const CommandCall& call) { return change_password(call, call.param, "", false); }
 
 Reply auth_reload(const CommandCall& call) {
   return call.engine.accounts.reload() ? succeed("Done.") : refuse("Failed.");
