@@ -38,12 +38,13 @@ Vec3 free_place_near(const Map& map, Vec3 centre) {
 /// Nothing when the text names neither a point nor a player who is online.
 std::optional<Reply> send(Engine& engine, Player traveller, std::string_view destination,
                           std::string_view opening) {
-  if (!traveller) return std::nullopt;
   if (const auto point = parse_coordinates(destination)) {
     if (!is_valid_pos(*point)) return refuse("Cannot teleport out of map bounds!");
+    if (!traveller) return std::nullopt;
     traveller.set_pos(*point);
     return succeed(opening, " to ", *point);
   }
+  if (!traveller) return std::nullopt;
   const Player host = engine.objects.player(destination);
   if (!host) return std::nullopt;
   const Vec3 place = free_place_near(engine.map, host.pos());

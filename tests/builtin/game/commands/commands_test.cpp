@@ -241,6 +241,9 @@ TEST_F(Commands, TeleportsStayOnTheMapAndBringTheLandAlong) {
              });
   world.engine().accounts.set_privileges("ann", {"teleport"});
   EXPECT_THAT(ann.say("/teleport admin 0,0,0"), HasSubstr("missing bring privilege"));
+  // The bounds come first, even for a caller who is not in the game.
+  EXPECT_EQ(world.engine().chat_commands.find("teleport")->run("carl", "0,31001,0").text,
+            "Cannot teleport out of map bounds!");
 
   world.restart();
   const auto back = world.join("ann");
