@@ -45,6 +45,7 @@ void Builtin::register_playerstep(PlayerStep step, bool force) {
 }
 
 void Builtin::register_playerstep(std::function<void(double, Player)> step, bool force) {
+  if (!step) return register_playerstep(PlayerStep{}, force);
   const auto for_each = [step = std::move(step)](double dtime, std::span<const Player> batch) {
     for (const Player& player : batch) step(dtime, player);
   };

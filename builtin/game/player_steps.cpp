@@ -6,6 +6,8 @@ PlayerSteps::PlayerSteps(const Objects& objects, Log& log, const int& batch_size
     : objects_(objects), batch_size_(batch_size), forced_{Steps(log)}, ordinary_{Steps(log)} {}
 
 void PlayerSteps::add(PlayerStep step, bool force, std::string_view origin) {
+  // An empty one still takes its turn in a round, and does nothing in it.
+  if (!step) step = [](double, std::span<const Player>) {};
   (force ? forced_ : ordinary_).steps.append(std::move(step), origin);
 }
 

@@ -75,6 +75,18 @@ TEST(PlayerSteps, ForcedStepsRunEveryStepAndOrdinaryOnesShareABatchForARound) {
   EXPECT_EQ(join(calls, " "), "F B F12 A12 F4 B12");
 }
 
+TEST(PlayerSteps, AnEmptyStepTakesItsTurnAndDoesNothing) {
+  World world(with_test_content());
+  int turns = 0;
+  world.builtin().register_playerstep([&turns](double, std::span<const Player>) { ++turns; });
+  world.builtin().register_playerstep(PlayerStep{});
+  world.builtin().register_playerstep(std::function<void(double, Player)>{}, true);
+  world.join("ann");
+
+  world.step(4);
+  EXPECT_EQ(turns, 2);
+}
+
 TEST(StatBars, FollowHealthAndBreath) {
   World world(with_test_content());
   auto ann = world.join("ann");
