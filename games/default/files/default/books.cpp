@@ -15,7 +15,9 @@ struct Bookmark {
   int page = 1, page_max = 1;
 };
 
+/// A book without a page of its own, such as one converted from the old fields, is one page long.
 Bookmark bookmark_of(const Fields& book) {
+  if (!book.has("page")) return {};
   const int page_max = std::max(parse_int(book.get("page_max")).value_or(1), 1);
   const int page = parse_int(book.get("page")).value_or(1);
   return {page >= 1 && page <= page_max ? page : 1, page_max};

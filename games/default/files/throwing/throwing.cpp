@@ -8,6 +8,7 @@ namespace {
 constexpr auto unloaded_bow = "throwing:bow", loaded_bow = "throwing:bow_arrow";
 constexpr auto arrow = "throwing:arrow", flying_arrow = "throwing:arrow_box";
 
+constexpr double arrow_speed = 19, arrow_drag = -3;
 constexpr int arrow_damage = 5;
 constexpr int wear_per_shot = max_wear / 385;
 
@@ -92,7 +93,10 @@ bool Throwing::throwing_shoot_arrow(Player archer) {
   const Inventory inventory = archer.inventory();
   if (inventory.stack("main", archer.wield_index() + 1).name() != arrow) return false;
   const ObjectRef shot = builtin.item_throw(
-      flying_arrow, archer, {.on_impact = [this](const Impact& impact) { arrow_impact(impact); }});
+      flying_arrow, archer,
+      {.speed = arrow_speed, .acceleration = arrow_drag, .on_impact = [this](const Impact& impact) {
+         arrow_impact(impact);
+       }});
   if (!shot) return false;
 
   if (!creative_.is_free_for(archer.name())) inventory.remove("main", arrow);

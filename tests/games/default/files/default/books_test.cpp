@@ -83,7 +83,8 @@ TEST(Books, AnOldBookIsConvertedAndShownWhole) {
   auto ann = world.join("ann");
   ItemStack book = world.stack("default:book_written");
   book.meta().set(
-      "", serialize(Value::record({{"owner", "bob"}, {"title", "Old"}, {"text", numbered_lines(20)}})));
+      "", serialize(Value::record(
+              {{"owner", "bob"}, {"title", "Old"}, {"text", numbered_lines(20)}, {"page_max", "2"}})));
   ann.set_wielded_item(book);
 
   ann.click();

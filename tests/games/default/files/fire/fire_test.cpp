@@ -64,6 +64,20 @@ TEST(Fire, TheFlintLasts66StrikesAndProtectionCostsNone) {
   EXPECT_THAT(world.seen.sound_names(), Contains("default_tool_breaks"));
 }
 
+TEST(Fire, WaterPutsAFlameOutWithAHissAndLavaSilently) {
+  for (const auto& [liquid, hisses] :
+       {std::pair{"default:water_source", true}, {"default:lava_source", false}}) {
+    World world;
+    world.set(ahead, "fire:permanent_flame");
+    world.set(ahead + NodePos{1, 0, 0}, liquid);
+
+    EXPECT_TRUE(world.wait_until([&] { return world.node_name(ahead) != "fire:permanent_flame"; }, 5))
+        << liquid;
+    EXPECT_EQ(std::ranges::count(world.seen.sound_names(), "fire_extinguish_flame"), hisses ? 1 : 0)
+        << liquid;
+  }
+}
+
 TEST(Fire, APlayerHearsOneLoopFromTheMiddleOfTheFlames) {
   World world;
   auto ann = world.join("ann");

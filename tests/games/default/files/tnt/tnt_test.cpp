@@ -61,6 +61,18 @@ TEST(Tnt, ASparkAFlameOrASignalLightsIt) {
   }
 }
 
+TEST(Tnt, APermanentFlameLeavesItBe) {
+  World world;
+  world.join("ann");
+  world.set(ahead, "tnt:tnt");
+  world.set(ahead.above(), "fire:permanent_flame");
+
+  world.wait(8.5);
+
+  EXPECT_EQ(world.node_name(ahead), "tnt:tnt");
+  EXPECT_THAT(world.entities("tnt:tnt"), IsEmpty());
+}
+
 TEST(Tnt, TheBlastSparesObsidianAndProtectedLandButNoChestsContents) {
   World world;
   world.join("ann");
