@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -30,7 +31,12 @@ class CallbackList<Result(Args...)> {
   }
 
   std::size_t size() const { return entries_.size(); }
-  std::string_view origin(std::size_t index) const { return entries_[index].origin; }
+  /// Who registered each callback, in the order they run.
+  std::vector<std::string_view> origins() const {
+    std::vector<std::string_view> origins;
+    for (const Entry& entry : entries_) origins.push_back(entry.origin);
+    return origins;
+  }
 
   Result call(std::size_t index, Args... args) const {
     log_.running_module = entries_[index].origin;

@@ -85,6 +85,10 @@ class Callbacks : public GameEvents {
   CallbackList<void(const Dig&)> registered_on_dignodes;
   CallbackList<NewWielded(const Meal&)> registered_on_item_eats;
 
+  // The lists that only the engine runs, to look at.
+  const CallbackList<void(double)>& registered_globalsteps() const { return globalsteps_; }
+  const CallbackList<void(Player)>& registered_on_joinplayers() const { return on_joinplayers_; }
+
  private:
   using CraftHooks = CallbackList<std::optional<ItemStack>(const Craft&)>;
 
