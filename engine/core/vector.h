@@ -96,8 +96,10 @@ inline constexpr std::array<NodePos, 6> six_directions = {
 constexpr int round_half_up(double value) {
   constexpr int far = 1'000'000;
   if (!(value > -far && value < far)) return value < 0 ? -far : far;
-  const int truncated = static_cast<int>(value + 0.5);
-  return truncated > value + 0.5 ? truncated - 1 : truncated;
+  int floor = static_cast<int>(value);
+  if (floor > value) --floor;
+  // What lies beyond the floor is exact, where the sum of value and 0.5 may round up to the next number.
+  return value - floor >= 0.5 ? floor + 1 : floor;
 }
 
 /// The node whose cell holds the point.
