@@ -49,8 +49,11 @@ TEST(Game, HooksRunInTheOrderTheirModulesLoaded) {
   for (const bool peaceful : {false, true}) {
     World world({.settings = {{"only_peaceful_mobs", peaceful ? "true" : "false"}}});
     const Builtin& builtin = world.builtin();
-    std::vector<std::string> joins = {"??",      "paginor",   "cleaner", "default", "player_api",
-                                      "armorix", "inventory", "mobs",    "hunger",  "effectra"};
+    // The status bars; the home page's form; unregistered items out; the split slot; model, hand and hotbar;
+    // armor; the wielded view; the survival form, which the home page's must not follow; the peaceful message;
+    // hunger; the effects that were set aside.
+    std::vector<std::string> joins = {"??",     "paginor",   "cleaner", "default", "player_api", "armorix",
+                                      "tenvue", "inventory", "mobs",    "hunger",  "effectra"};
     if (!peaceful) std::erase(joins, "mobs");
     EXPECT_EQ(strings(builtin.registered_on_joinplayers().origins()), joins);
   }

@@ -29,6 +29,7 @@ Tenvue::Tenvue(Builtin& builtin, Armor& armor) : Services(builtin), armor_(armor
   engine.hud.register_("itemname",
                        {.position = {0.5, 1}, .alignment = {0, -10}, .offset = {0, -25}, .number = 0xFFFFFF});
 
+  builtin.register_on_joinplayer([this](Player player) { shown_.erase(player.name()); });
   builtin.register_on_leaveplayer([this](Player player) { shown_.erase(player.name()); });
   builtin.register_playerstep([this](double dtime, Player player) { follow_hand(player, dtime); },
                               engine.is_singleplayer());
