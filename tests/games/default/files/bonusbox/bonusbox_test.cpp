@@ -1,3 +1,6 @@
+#include <set>
+
+#include "builtin/game/dropped_item.h"
 #include "tests/world.h"
 
 namespace loam {
@@ -20,6 +23,23 @@ TEST(Bonusbox, GivesThreePrizesOnceAndLeavesNothingWhenDug) {
   EXPECT_EQ(world.node_name(bonus.above()), "air");
   for (const char* part : {"bonusbox:chest_open", "bonusbox:chest_cap"})
     EXPECT_EQ(ann.count(part) + world.dropped(part), 0);
+}
+
+TEST(Bonusbox, EveryPrizeIsARegisteredItem) {
+  World world;
+  auto ann = world.join("ann");
+  std::set<std::string> prizes;
+  for (int box = 0; box < 40; ++box) {
+    world.set(bonus, "bonusbox:chest");
+    ann.rightclick(bonus);
+    for (const ObjectRef& item : world.entities(DroppedItem::type_name)) {
+      const ItemStack& prize = item.entity<DroppedItem>()->stack();
+      EXPECT_TRUE(prize.is_known()) << prize;
+      prizes.insert(prize.name());
+      item.remove();
+    }
+  }
+  EXPECT_GT(prizes.size(), 6);
 }
 
 TEST(Bonusbox, ItsLidSparesWhatStandsOnIt) {
