@@ -50,8 +50,8 @@ TEST(Game, HooksRunInTheOrderTheirModulesLoaded) {
     World world({.settings = {{"only_peaceful_mobs", peaceful ? "true" : "false"}}});
     const Builtin& builtin = world.builtin();
     // The status bars; the home page's form; unregistered items out; the split slot; model, hand and hotbar;
-    // armor; the wielded view; the survival form, which the home page's must not follow; the peaceful message;
-    // hunger; the effects that were set aside.
+    // armor; the wielded view; the survival form, which the home page's must not follow; the peaceful
+    // message; hunger; the effects that were set aside.
     std::vector<std::string> joins = {"??",     "paginor",   "cleaner", "default", "player_api", "armorix",
                                       "tenvue", "inventory", "mobs",    "hunger",  "effectra"};
     if (!peaceful) std::erase(joins, "mobs");
@@ -79,7 +79,7 @@ TEST(Game, MolesDigInSinglePlayerOnlyAndTheSurvivalFormIsSetInSurvivalOnly) {
   }
 }
 
-TEST(Game, TheWorldKnowsWhatTheGameMadeByTheseNames) {
+TEST(Game, WhatTheWorldKeepsAndPlayersTypeGoesByTheseNames) {
   World world;
   std::vector<std::string> actions;
   for (const LoadAction& action : world.map().load_actions()) actions.push_back(action.name);
@@ -150,6 +150,22 @@ TEST(Game, TheWorldKnowsWhatTheGameMadeByTheseNames) {
                                    "itemframes:item", "signs:sign_text", "boats:boat", "carts:cart",
                                    "tnt:tnt", "throwing:arrow_entity"}));
   EXPECT_THAT(world.module<Mobs>().spawning_mobs, Contains("mobs_animal:cow"));
+
+  std::set<std::string> commands;
+  for (const auto& [name, command] : world.engine().chat_commands.all()) commands.insert(name);
+  EXPECT_EQ(commands,
+            (std::set<std::string>{"help",  // the registry's own
+                                   "me",          "admin",          "privs",         "grant",
+                                   "grantme",     "revoke",         "setpassword",   "clearpassword",
+                                   "auth_reload", "auth_save",      "remove_player", "teleport",
+                                   "set",         "emergeblocks",   "deleteblocks",  "fixlight",
+                                   "mods",        "give",           "giveme",        "spawnentity",
+                                   "pulverize",   "rollback_check", "rollback",      "status",
+                                   "time",        "days",           "shutdown",      "ban",
+                                   "unban",       "kick",           "clearobjects",  "msg",
+                                   "last-login",  "clearinv",       "kill",          "spawn",
+                                   "setspawn",  //
+                                   "home",        "sethome"}));
 
   const Privileges named = {
       "protection_bypass", "creative", "server",   "give",  "interact",    "shout",    "ban",    "kick",
