@@ -44,8 +44,13 @@ TEST(Modes, TheGameStartsAndRunsWithoutAWarning) {
     // Long enough for the creatures of single-player to have tried to spawn.
     world.wait(12);
 
-    EXPECT_THAT(world.seen.warnings, IsEmpty());
     EXPECT_GT(ann.hp(), 0);
+
+    // Starting again reads back the world files that the shutdown wrote.
+    world.restart();
+    world.join("ann");
+    world.wait(1);
+    EXPECT_THAT(world.seen.warnings, IsEmpty());
   }
 }
 
