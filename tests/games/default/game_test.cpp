@@ -46,16 +46,18 @@ TEST(Game, ModulesLoadAfterWhatTheyNeed) {
 }
 
 TEST(Game, HooksRunInTheOrderTheirModulesLoaded) {
-  for (const bool peaceful : {false, true}) {
-    World world({.settings = {{"only_peaceful_mobs", peaceful ? "true" : "false"}}});
-    const Builtin& builtin = world.builtin();
+  for (const auto& [peaceful, damage] : {std::pair{false, true}, {true, true}, {false, false}}) {
+    World world({.settings = {{"only_peaceful_mobs", peaceful ? "true" : "false"},
+                              {"enable_damage", damage ? "true" : "false"}}});
     // The status bars; the home page's form; unregistered items out; the split slot; model, hand and hotbar;
     // armor; the wielded view; the survival form, which the home page's must not follow; the peaceful
     // message; hunger; the effects that were set aside.
     std::vector<std::string> joins = {"??",     "paginor",   "cleaner", "default", "player_api", "armorix",
                                       "tenvue", "inventory", "mobs",    "hunger",  "effectra"};
     if (!peaceful) std::erase(joins, "mobs");
-    EXPECT_EQ(strings(builtin.registered_on_joinplayers().origins()), joins);
+    if (!damage)
+      std::erase_if(joins, [](const std::string& module) { return module == "??" || module == "hunger"; });
+    EXPECT_EQ(strings(world.builtin().registered_on_joinplayers().origins()), joins) << peaceful << damage;
   }
   World world;
   const Builtin& builtin = world.builtin();
