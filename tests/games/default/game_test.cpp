@@ -96,52 +96,23 @@ TEST(Game, WhatTheWorldKeepsAndPlayersTypeGoesByTheseNames) {
     const std::size_t colon = def->name.find(':');
     namespaces.insert(colon == std::string::npos ? "" : def->name.substr(0, colon));
   }
-  EXPECT_EQ(namespaces,
-            (std::set<std::string>{"",  // "air", "ignore", "unknown" and the hand, which have none
-                                   "default",
-                                   "bucket",
-                                   "fire",
-                                   "sponge",
-                                   "throwing",
-                                   "tnt",  //
-                                   "armorix",
-                                   "beds",
-                                   "elixo",
-                                   "watch",
-                                   "player_api",  //
-                                   "doors",
-                                   "dye",
-                                   "wool",
-                                   "hardened_clay",
-                                   "stairs",
-                                   "workbench",
-                                   "wallet",
-                                   "walls",  //
-                                   "xpanes",
-                                   "kesh_furniture",
-                                   "itemframes",
-                                   "signs",
-                                   "vessels",  //
-                                   "farming",
-                                   "flowers",
-                                   "bonusbox",
-                                   "villages",  //
-                                   "mobs",
-                                   "mobs_animal",
-                                   "mobs_monster",  //
-                                   "lumicors",
-                                   "bluestone_torch",
-                                   "lumicors_button",
-                                   "lumicors_delayer",
-                                   "lumicors_lightstone",
-                                   "lumicors_materials",
-                                   "lumicors_noteblock",
-                                   "lumicors_pistons",
-                                   "lumicors_pressureplates",
-                                   "lumicors_solarpanel",
-                                   "lumicors_walllever",  //
-                                   "boats",
-                                   "carts"}));
+  // The built-in "air", "ignore", "unknown" and the hand have none.
+  std::set<std::string> stored = {""};
+  for (const std::string_view name :
+       split_words("default bucket fire sponge throwing tnt "
+                   "armorix beds elixo watch player_api "
+                   "doors dye wool hardened_clay stairs workbench wallet walls "
+                   "xpanes kesh_furniture itemframes signs vessels "
+                   "farming flowers bonusbox villages "
+                   "mobs mobs_animal mobs_monster "
+                   "lumicors bluestone_torch lumicors_button lumicors_delayer "
+                   "lumicors_lightstone lumicors_materials lumicors_noteblock "
+                   "lumicors_pistons lumicors_pressureplates lumicors_solarpanel "
+                   "lumicors_walllever "
+                   "boats carts")) {
+    stored.emplace(name);
+  }
+  EXPECT_EQ(namespaces, stored);
 
   std::set<std::string> entities;
   for (const std::string& name : world.engine().objects.entity_type_names()) {
