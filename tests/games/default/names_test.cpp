@@ -1,8 +1,8 @@
 // Content names other content: a recipe its items, a node its drops, an egg its creature, an alias its
 // target. A slip in one of those names shows nowhere until somebody crafts, digs or hatches that very thing.
+// The loot, the decorations, the templates and the creatures' drops have tests of their own.
 #include <set>
 
-#include "games/default/files/dungeon_loot/dungeon_loot.h"
 #include "tests/world.h"
 
 namespace loam {
@@ -71,7 +71,7 @@ class Names : public testing::TestWithParam<bool> {
   bool multiplayer() const { return GetParam(); }
 };
 
-TEST_P(Names, RecipesDropsLootAndEggsNameRegisteredItems) {
+TEST_P(Names, RecipesDropsAndEggsNameRegisteredItems) {
   World world({.multiplayer = multiplayer()});
   const ItemTypes& types = world.engine().types;
   const auto expect_registered = [&](std::string_view name, std::string_view where) {
@@ -88,8 +88,6 @@ TEST_P(Names, RecipesDropsLootAndEggsNameRegisteredItems) {
     for (const std::string& name : names_in(def->drop))
       expect_registered(name, cat("the drop of ", def->name));
   }
-  for (const LootEntry& entry : world.module<DungeonLoot>().registered_loot)
-    expect_registered(entry.name, "loot");
 
   int eggs = 0;
   for (const ItemDef* def : types.all()) {
