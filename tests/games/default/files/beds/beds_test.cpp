@@ -60,6 +60,7 @@ TEST(Beds, AMajorityCanForceTheSkip) {
   make_night(world);
 
   ann.rightclick(bed);
+  EXPECT_EQ(world.seen.forms.back().name, "beds_form");
   EXPECT_THAT(world.seen.forms.back().layout, Not(HasSubstr("force")));
   bob.rightclick(bed);
   EXPECT_THAT(world.seen.forms.back().layout, HasSubstr("2 of 3 players are in bed"));

@@ -29,6 +29,7 @@ TEST(Books, OneWritesAndAnotherPagesThrough) {
 
   bob.set_wielded_item(book);
   bob.click();
+  EXPECT_EQ(bob.client().open_form()->name, "default:book");
   EXPECT_THAT(shown(bob), AllOf(HasSubstr("by ann"), HasSubstr("<13>\n<14>\n]"), HasSubstr("Page 1 of 3")));
   bob.send_fields({{"book_prev", "<"}});
   EXPECT_THAT(shown(bob), AllOf(HasSubstr(";<29>\n]"), HasSubstr("Page 3 of 3")));

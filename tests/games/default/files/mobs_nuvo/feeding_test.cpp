@@ -78,6 +78,7 @@ TEST(MobNaming, OnlyTheOwnerNamesAndPaysFromWhatIsHeldNow) {
   EXPECT_EQ(pet.properties().nametag, "];" + std::string(61, 'a'));
   EXPECT_EQ(world.ann.count("mobs:nametag"), 1);
   world.ann.rightclick(pet);
+  EXPECT_EQ(world.seen.forms.back().name, "mobs_nametag");
   EXPECT_THAT(world.seen.forms.back().layout, HasSubstr("\\]\\;aaa"));
 }
 
