@@ -73,8 +73,15 @@ TEST(CircuitSignals, ASectionStaysOnUntilItsLastSourceGoes) {
   world.build({6, 1, 0}, power_block);
   world.settle();
   world.build({2, 1, 1}, lamp);
+  world.settle();
 
   world.demolish({0, 1, 0});
+  world.lumicor().queue.run_pass(0);
+  // The walk met the other source and was taken back: only the word to the first wire is left.
+  const CircuitAction left = world.lumicor().queue.actions().at(0);
+  EXPECT_EQ(std::tuple(left.func, left.pos, left.params.link, left.params.state, left.priority),
+            std::tuple("change", NodePos{1, 1, 0}, NodePos{-1, 0, 0}, SignalState::off, 0.5));
+  EXPECT_THAT(world.lumicor().queue.actions(), SizeIs(1));
   world.settle();
   EXPECT_TRUE(world.is_on({1, 1, 0}));
   EXPECT_TRUE(world.is_on({2, 1, 1}));
