@@ -5,6 +5,11 @@
 
 namespace loam {
 
+inline void PrintTo(const CircuitAction& action, std::ostream* out) {
+  *out << action.func << " at " << action.pos << " by " << action.params.link << " "
+       << state_word(action.params.state) << ", priority " << action.priority << ", waits " << action.time;
+}
+
 namespace circuit_parts {
 
 inline const std::string wire = wire_item;

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "tests/games/default/files/bluestone/circuit_world.h"
 
 namespace loam {
@@ -73,8 +75,15 @@ TEST(CircuitSignals, ASectionStaysOnUntilItsLastSourceGoes) {
   world.build({6, 1, 0}, power_block);
   world.settle();
   world.build({2, 1, 1}, lamp);
+  world.settle();
 
   world.demolish({0, 1, 0});
+  world.lumicor().queue.run_pass(0);
+  // The walk met the other source and was taken back: only the word to the first wire is left.
+  const CircuitAction left = world.lumicor().queue.actions().at(0);
+  EXPECT_EQ(std::tuple(left.func, left.pos, left.params.link, left.params.state, left.priority),
+            std::tuple("change", NodePos{1, 1, 0}, NodePos{-1, 0, 0}, SignalState::off, 0.5));
+  EXPECT_THAT(world.lumicor().queue.actions(), SizeIs(1));
   world.settle();
   EXPECT_TRUE(world.is_on({1, 1, 0}));
   EXPECT_TRUE(world.is_on({2, 1, 1}));
@@ -100,15 +109,20 @@ TEST(CircuitSignals, RunThroughBlocksThatAreNotLoaded) {
   EXPECT_EQ(world.node_name({201, 1, 0}), lit_lamp);
 }
 
-TEST(CircuitSignals, TheGroupsOfAConductorCarryTheirOwnSignals) {
-  CircuitWorld world({.load = [](Game& game) {
+/// Registers a crossing whose two groups, along x and along z, carry signals apart.
+WorldOptions with_crossing() {
+  return {.load = [](Game& game) {
     const Conductor crossing{
         .rules = CircuitRules::grouped({{{1, 0, 0}, {-1, 0, 0}}, {{0, 0, 1}, {0, 0, -1}}}),
         .states = {"test:none", "test:x", "test:z", "test:both"}};
     for (const std::string& name : crossing.states) {
       game.builtin.register_node(name, {.extensions = {CircuitRole{.conductor = crossing}}});
     }
-  }});
+  }};
+}
+
+TEST(CircuitSignals, TheGroupsOfAConductorCarryTheirOwnSignals) {
+  CircuitWorld world(with_crossing());
   world.build({0, 1, 0}, "test:none");
   world.build({1, 1, 0}, lamp);
   world.build({0, 1, 1}, lamp);
@@ -123,6 +137,135 @@ TEST(CircuitSignals, TheGroupsOfAConductorCarryTheirOwnSignals) {
   EXPECT_EQ(shown(), std::tuple("test:both", true, true));
   world.demolish({-1, 1, 0});
   EXPECT_EQ(shown(), std::tuple("test:z", false, true));
+}
+
+/// A walk done the plain way: one first-in first-out list, the depth counted as entries are taken, and the
+/// switches kept aside until the walk is known not to meet a source.
+class PlainWalk {
+ public:
+  explicit PlainWalk(CircuitWorld& world) : world_(world), lumicor_(world.lumicor()) {}
+
+  bool run(NodePos start, NodePos start_link, SignalState state) {
+    struct Reached {
+      NodePos pos;
+      Node node;
+      NodePos link;
+      int depth;
+    };
+    const CircuitRoles& roles = lumicor_.roles;
+    const bool on = state == SignalState::on;
+    switched_.clear();
+    std::vector<Reached> effectors;
+    std::deque<std::pair<NodePos, NodePos>> frontier{{start, start_link}};
+    for (int depth = 1; !frontier.empty(); ++depth, frontier.pop_front()) {
+      const auto [pos, link] = frontier.front();
+      const Node here = node(pos);
+      if (on ? roles.is_conductor_off(here, link) : roles.is_conductor_on(here, link)) {
+        const CircuitRules rules = roles.conductor_get_rules(here);
+        for (NodePos rule : rules.rule2meta(link)) {
+          const Node there = node(pos + rule);
+          if (!on && roles.is_receptor_on(there) && points_back(roles.get_any_outputrules(there), rule)) {
+            return false;
+          }
+          for (NodePos back : roles.get_any_inputrules(there)) {
+            if (back == -rule) frontier.push_back({pos + rule, back});
+          }
+        }
+        switched_[pos] = on ? roles.get_conductor_on(here, link) : roles.get_conductor_off(here, link);
+      } else if (roles.is_effector(here)) {
+        effectors.push_back({pos, here, link, depth});
+      }
+    }
+    for (const auto& [pos, here, link, depth] : effectors) {
+      lumicor_.changesignal(pos, here, link, state, depth);
+      if (on && roles.is_effector_off(here)) lumicor_.activate(pos, here, link, depth);
+      if (!on && roles.is_effector_on(here) && !is_powered(pos)) lumicor_.deactivate(pos, here, link, depth);
+    }
+    for (const auto& [pos, switched] : switched_) world_.map().swap(pos, switched);
+    return true;
+  }
+
+ private:
+  static bool points_back(const CircuitRules& rules, NodePos rule) {
+    return std::find(rules.begin(), rules.end(), -rule) != rules.end();
+  }
+  Node node(NodePos pos) {
+    const auto switched = switched_.find(pos);
+    return switched != switched_.end() ? switched->second : world_.map().get_loading(pos);
+  }
+  bool is_powered(NodePos pos) {
+    for (NodePos input : lumicor_.roles.get_any_inputrules(node(pos))) {
+      const Node there = node(pos + input);
+      if (!points_back(lumicor_.roles.get_any_outputrules(there), input)) continue;
+      if (lumicor_.roles.is_receptor_on(there) || lumicor_.roles.is_conductor_on(there, -input)) return true;
+    }
+    return false;
+  }
+
+  CircuitWorld& world_;
+  Lumicor& lumicor_;
+  std::map<NodePos, Node> switched_;
+};
+
+std::pair<std::string, int> random_circuit_node(Random& random) {
+  const int choice = random.range(1, 100), param2 = random.range(0, 3);
+  const auto either = [&](std::string_view off, std::string_view on) {
+    return std::pair{std::string(random.range(0, 1) ? on : off), param2};
+  };
+  if (choice <= 40) return {"air", 0};
+  if (choice <= 75) {
+    std::string arms, climbs;
+    for (int side = 0; side < 4; ++side) {
+      const int reach = random.range(0, 2);
+      arms += reach > 0 ? '1' : '0';
+      climbs += reach > 1 ? '1' : '0';
+    }
+    return either(cat("lumicors:wire_", arms, climbs, "_off"), cat("lumicors:wire_", arms, climbs, "_on"));
+  }
+  if (choice <= 80) return {power_block, 0};
+  if (choice <= 86) return either(lamp, lit_lamp);
+  if (choice <= 89) return {"default:stone", 0};
+  if (choice <= 92) return either(lever, "lumicors_walllever:wall_lever_on");
+  if (choice <= 95) return either("lumicors_delayer:delayer_off_1", "lumicors_delayer:delayer_on_2");
+  return {random.pick(std::array{"test:none", "test:x", "test:z", "test:both"}), 0};
+}
+
+TEST(CircuitSignals, InAnyNetworkAWalkSwitchesAndSignalsWhatThePlainWayDoes) {
+  // Nodes are set at random, each in either state, so that the walks also meet networks that never settled.
+  const Box box{{-3, 1, -3}, {3, 3, 3}};
+  int aborted = 0;
+  for (int round = 0; round < 8; ++round) {
+    CircuitWorld world(with_crossing()), plain_world(with_crossing());
+    Random& random = world.engine().random;
+    for (NodePos pos : box) {
+      const auto [name, param2] = random_circuit_node(random);
+      world.set(pos, name, param2);
+      plain_world.set(pos, name, param2);
+    }
+    PlainWalk plain(plain_world);
+    CircuitSignals& signals = world.lumicor();
+    for (int walk = 0; walk < 150; ++walk) {
+      const NodePos pos{random.range(-3, 3), random.range(1, 3), random.range(-3, 3)};
+      const NodePos link = rule_presets::default_().flattenrules()[random.range(0, 11)];
+      const SignalState state = random.range(0, 1) ? SignalState::on : SignalState::off;
+      bool is_done = true;
+      if (state == SignalState::on) {
+        signals.turnon(pos, link);
+      } else {
+        signals.transaction.vm_begin();
+        is_done = signals.turnoff(pos, link);
+        is_done ? signals.transaction.vm_commit() : signals.transaction.vm_abort();
+        aborted += !is_done;
+      }
+
+      const std::string walked = cat("walk ", walk, " of round ", round, " from ", pos, " by ", link);
+      ASSERT_EQ(is_done, plain.run(pos, link, state)) << walked;
+      ASSERT_EQ(signals.queue.actions(), plain_world.lumicor().queue.actions()) << walked;
+      for (NodePos at : box)
+        ASSERT_EQ(world.node_name(at), plain_world.node_name(at)) << walked << " at " << at;
+    }
+  }
+  EXPECT_GT(aborted, 20);
 }
 
 /// Found from the names of the nodes alone: wires pass power on to the twelve places around them.

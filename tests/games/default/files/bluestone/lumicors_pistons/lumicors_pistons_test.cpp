@@ -73,12 +73,27 @@ TEST(Pistons, SomeNodesBlockThePush) {
   }
 }
 
-TEST(Pistons, TakeNoPowerFromThePushersSide) {
-  PistonWorld world;
-  world.build(at(1), power_block);
-  world.build(at(1).above(), power_block);
-  world.settle();
-  EXPECT_EQ(world.node_name(at(0)), piston);
+TEST(Pistons, TakePowerFromEveryNeighbourButThoseOnThePushersSide) {
+  constexpr int pushing_up = 4;
+  const struct {
+    int facing;
+    std::vector<NodePos> deaf;
+  } cases[] = {
+      {pushing_east, {{1, 0, 0}, {1, 1, 0}, {1, -1, 0}}},
+      {pushing_up, {{1, 1, 0}, {-1, 1, 0}, {0, 1, 1}, {0, 1, -1}}},
+  };
+  for (const auto& [facing, deaf] : cases) {
+    PistonWorld world;
+    world.build(at(0), piston, facing);
+    for (NodePos offset : rule_presets::default_()) {
+      world.build(at(0) + offset, power_block);
+      world.settle();
+      const bool is_deaf = std::find(deaf.begin(), deaf.end(), offset) != deaf.end();
+      EXPECT_EQ(world.is_on(at(0)), !is_deaf) << facing << " from " << offset;
+      world.demolish(at(0) + offset);
+      world.settle();
+    }
+  }
 }
 
 TEST(Pistons, AStickyOneMovesAFullChestOutAndBack) {
@@ -172,6 +187,35 @@ TEST(Pistons, CarryWhoStandsOnTheRowAndTakeASourcesPowerAlong) {
   EXPECT_TRUE(world.is_on({3, 1, 3}));
 }
 
+TEST(Pistons, CarryWhatIsInOrOnWhatMovesAndWhatIsPushedIntoTheOpen) {
+  const struct {
+    const char* where;
+    Vec3 stands;
+    std::string beyond;
+    double carried_to;
+  } cases[] = {
+      {"on the row", {1, 1.5, 2}, "air", 2},
+      {"in the cell the row moves into", {3, 0.5, 2}, "air", 4},
+      {"in that cell, before a wall", {3, 0.5, 2}, "default:stone", 3},
+      {"beside the row", {1, 0.5, 3}, "air", 1},
+      {"on a node that is pulled back", {2, 1.5, 2}, "air", 1},
+  };
+  for (const auto& [where, stands, beyond, carried_to] : cases) {
+    const bool is_pulled = stands.x == 2;
+    PistonWorld world(is_pulled ? sticky_piston : piston);
+    auto ann = world.join("ann");
+    world.set(at(1), "default:wood");
+    if (!is_pulled) world.set(at(2), "default:wood");
+    world.set(at(4), beyond);
+    if (is_pulled) world.power_on();
+    ann.set_pos(stands);
+
+    is_pulled ? world.power_off() : world.power_on();
+
+    EXPECT_NEAR(ann.pos().x, carried_to, 0.01) << where;
+  }
+}
+
 TEST(Pistons, SignsAndFramesStillShowWhatTheyHoldWhenPushedAndPulled) {
   for (const auto& [node, view] :
        {std::pair{"signs:sign", "signs:sign_text"}, {"itemframes:frame", "itemframes:item"}}) {
@@ -210,16 +254,24 @@ TEST(Pistons, SandFallsWhenThePusherUnderItGoes) {
 }
 
 TEST(Pistons, ASteepLookStandsThemOnEnd) {
+  constexpr int facing_up[] = {4, 13, 10, 19}, facing_down[] = {8, 17, 6, 15};
   CircuitWorld world;
   auto ann = world.join("ann");
+  const auto placed_at = [&](NodePos pos, int pitch) {
+    ann.look(0, pitch);
+    ann.place(piston, pos);
+    const int facing = world.node(pos).param2;
+    world.set(pos, "air");
+    return facing;
+  };
+  std::set<int> levels;
   for (NodePos pos : {NodePos{0, 1, 2}, {2, 1, 0}, {0, 1, -2}, {-2, 1, 0}}) {
-    for (const auto& [pitch, back_y] : {std::pair{60, -1}, std::pair{50, 0}, std::pair{-60, 1}}) {
-      ann.set_look_vertical(pitch * pi / 180);
-      ann.place(piston, pos);
-      EXPECT_EQ(facedir_to_dir(world.node(pos).param2)->y, back_y) << pos << " at " << pitch;
-      world.set(pos, "air");
-    }
+    const int level = placed_at(pos, 50);
+    levels.insert(level);
+    EXPECT_EQ(placed_at(pos, 60), facing_up[level % 4]) << pos;
+    EXPECT_EQ(placed_at(pos, -60), facing_down[level % 4]) << pos;
   }
+  EXPECT_THAT(levels, ElementsAre(0, 1, 2, 3));
 }
 
 TEST(Pistons, ThoseOfOlderWorldsAreConverted) {

@@ -29,6 +29,16 @@ TEST(Wires, ReachForWhatLinksToThem) {
   }
 }
 
+TEST(Wires, LinkLevelFirstThenDownThenUp) {
+  CircuitWorld world;
+  const Node wire_everywhere = world.engine().types.node("lumicors:wire_11111111_off");
+
+  EXPECT_THAT(world.lumicor().roles.conductor_get_rules(wire_everywhere).flattenrules(),
+              ElementsAre(NodePos{1, 0, 0}, NodePos{0, 0, 1}, NodePos{-1, 0, 0}, NodePos{0, 0, -1},
+                          NodePos{1, -1, 0}, NodePos{0, -1, 1}, NodePos{-1, -1, 0}, NodePos{0, -1, -1},
+                          NodePos{1, 1, 0}, NodePos{0, 1, 1}, NodePos{-1, 1, 0}, NodePos{0, 1, -1}));
+}
+
 TEST(Wires, APlacedWireIsLiveAtOnceAndADugOneCutsTheLine) {
   CircuitWorld world;
   auto ann = world.join("ann");
