@@ -106,9 +106,10 @@ void VillageBuilder::place_schematics(Plan plan) {
 
 void VillageBuilder::initialize_nodes(Plan plan) {
   for (const PlannedBuilding& building : plan) {
-    const Box floor = footprint(building);
-    for (const NodePos pos :
-         map.find_in({floor.min.above(), floor.max.above(building.kind->hheight)}, furnishings_)) {
+    // One row and column more than the unturned building, which covers the turned town hall too.
+    const BuildingKind& kind = *building.kind;
+    const Box space{building.pos.above(), building.pos + NodePos{kind.hwidth, kind.hheight, kind.hdepth}};
+    for (const NodePos pos : map.find_in(space, furnishings_)) {
       // A chest may have become half of a large one since it was found.
       const NodeDef& def = map.def_at(pos);
       if (def.on_construct) def.on_construct(pos);
