@@ -45,6 +45,45 @@ TEST(DungeonLoot, MeasuresARoomByItsWalls) {
   EXPECT_EQ(room.type, DungeonType::desert);
 }
 
+/// A cobblestone room with three cells of air each way from its middle, so that every wall is two from it.
+NodePos build_small_room(World& world, NodePos centre) {
+  world.fill({centre - NodePos{2, 1, 2}, centre + NodePos{2, 1, 2}}, "default:cobble");
+  world.fill({centre - NodePos{1, 0, 1}, centre + NodePos{1, 0, 1}}, "air");
+  return centre;
+}
+
+TEST(DungeonLoot, LooksAtTheFirstEightRoomsAndPutsTheChestBeforeAWall) {
+  struct Case {
+    const char* what;
+    int rooms_before;
+    bool blocked;
+    int chests;
+  };
+  for (const auto& [what, rooms_before, blocked, chests] :
+       {Case{"a room alone", 0, false, 1}, Case{"a room after eight others", 8, false, 0},
+        Case{"a room with no air before its walls", 0, true, 0}}) {
+    World world;
+    const NodePos centre = build_small_room(world, {0, 10, 0});
+    const NodePos beside[] = {centre + NodePos{1, 0, 0}, centre - NodePos{1, 0, 0}, centre + NodePos{0, 0, 1},
+                              centre - NodePos{0, 0, 1}};
+    if (blocked) {
+      for (const NodePos pos : beside) world.set(pos, "default:stone");
+    }
+    ChunkReport chunk{.box = chunk_around(centre)};
+    for (int room = 0; room < rooms_before; ++room) chunk.dungeon_rooms.push_back({20 * room - 70, 30, 20});
+    chunk.dungeon_rooms.push_back(centre);
+    static_cast<GameEvents&>(world.builtin()).on_generated(chunk);
+
+    const Box room{centre - NodePos{1, 0, 1}, centre + NodePos{1, 0, 1}};
+    EXPECT_EQ(world.count(room, "default:chest"), chests) << what;
+    for (const NodePos pos : world.map().find_in(room, "default:chest")) {
+      EXPECT_THAT(beside, Contains(pos)) << what;
+      // Its back is to the wall.
+      EXPECT_EQ(facedir_to_dir(world.node(pos).param2), pos - centre) << what;
+    }
+  }
+}
+
 TEST(DungeonLoot, DependsOnHeightAndTypeAndIsAllRegistered) {
   World world;
   const DungeonLoot& loot = world.module<DungeonLoot>();
