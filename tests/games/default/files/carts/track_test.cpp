@@ -21,6 +21,9 @@ TEST(Track, TheNextDirectionFollowsKeysThenStraightThenLeftThenRightThenBack) {
       {{ahead, right}, hold_left, KeyTurn::none, ahead, ahead},
       {{left, right, back}, {}, KeyTurn::none, ahead, left},
       {{left, back}, hold_left, KeyTurn::left, ahead, nowhere},
+      // The side that a key has just taken stays closed to a driver only.
+      {{left}, hold_right, KeyTurn::left, ahead, nowhere},
+      {{left}, {}, KeyTurn::left, ahead, left},
       {{left.above(), right.below()}, {}, KeyTurn::none, ahead, right.below()},
       {{ahead.above(), ahead.below()}, {}, KeyTurn::none, ahead, ahead.above()},
       {{ahead, left}, hold_left, KeyTurn::none, ahead.above(), ahead},
