@@ -37,8 +37,8 @@ void Vessels::register_bottle() {
                             .sounds = node_sound_glass_defaults(),
                         });
   builtin.register_alias("potions:glass_bottle", "vessels:glass_bottle");
-  recipes.add_shaped(
-      {"vessels:glass_bottle 4", {{"default:glass", "", "default:glass"}, {"", "default:glass", ""}}});
+  recipes.add_shaped({"vessels:glass_bottle 4",
+                      {{"", "", ""}, {"default:glass", "", "default:glass"}, {"", "default:glass", ""}}});
 }
 
 void Vessels::register_shelf(const Default& default_) {

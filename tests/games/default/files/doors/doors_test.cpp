@@ -173,6 +173,38 @@ TEST(Doors, SteelObeysOnlyItsOwnerAndHandlesWithoutAPlayer) {
   }
 }
 
+TEST(Doors, AnOwnedDoorThatNobodyPlacedIsEveryones) {
+  World world({.multiplayer = true});
+  auto bob = world.join("bob");
+  const NodePos pos{0, 1, 2};
+  const ItemStack doors = world.stack("doors:door_steel 2");
+
+  const NewWielded left = doors.def().on_place({doors, Player{}, PointedThing::at_node(pos.below(), pos)});
+  EXPECT_EQ(left.value().to_string(), "doors:door_steel");
+  EXPECT_EQ(world.meta(pos).get("owner"), "");
+  EXPECT_EQ(world.meta(pos).get("infotext"), "Owned by ");
+
+  bob.rightclick(pos);
+  EXPECT_TRUE(world.module<Doors>().get(pos)->state());
+  EXPECT_TRUE(world.engine().dig_node(pos, bob));
+}
+
+TEST(Doors, ATwoNodeDoorOfAnOlderWorldLoadsAsItsLowerHalfOnTheSameHinge) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"doors:door_dark_oak_b_1", "doors:door_pine_wood_a"},
+      {"doors:door_dark_oak_b_2", "doors:door_pine_wood_b"},
+      {"doors:door_steel_t_1", "air"},
+      {"doors:hidden", "air"},
+      {"fences:fencegate_open", "doors:gate_wood_open"},
+  };
+  World world;
+  for (const auto& [old_name, name] : cases) {
+    world.set({0, 1, 2}, old_name);
+    EXPECT_EQ(world.node_name({0, 1, 2}), name) << old_name;
+  }
+  EXPECT_EQ(world.stack("doors:door_dark_oak").name(), "doors:door_wood");
+}
+
 TEST(Doors, NeedRoomAboveButLeaveWhatWasPutThereLater) {
   World world;
   auto ann = world.join("ann");

@@ -53,6 +53,32 @@ TEST(Sign, AnEmptyTextClearsThePictureButKeepsItsEntity) {
   EXPECT_EQ(texts[0].pos(), sign.centre() + Signs::sign_positions[world.node(sign).param2].offset);
 }
 
+TEST(Sign, OnAWallCostsASignEvenInCreativeModeAndShowsItsTextAgainstTheWall) {
+  World world({.settings = {{"creative_mode", "true"}}});
+  auto ann = world.join("ann");
+  const NodePos wall{0, 2, 0};
+  world.set(wall, "default:stone");
+  ann.hold("signs:sign 5");
+
+  for (const NodePos face : {NodePos{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}) {
+    const NodePos sign = wall + face;
+    ann.rightclick(wall, face);
+    ann.rightclick(sign);
+    ann.send_fields({{"Dtext", "hi"}});
+
+    std::vector<ObjectRef> texts = world.entities("signs:sign_text");
+    std::erase_if(texts, [&](const ObjectRef& text) { return round_to_node(text.pos()) != sign; });
+    ASSERT_THAT(texts, SizeIs(1)) << face;
+    // Just in front of the board, which lies against the wall.
+    const Vec3 from_centre = texts[0].pos() - sign.centre(), toward_wall = (-face).centre();
+    EXPECT_NEAR(from_centre.x * toward_wall.x + from_centre.z * toward_wall.z, 0.437, 1e-9) << face;
+  }
+  EXPECT_EQ(ann.count("signs:sign"), 1);
+  ann.rightclick(wall);
+  EXPECT_EQ(world.node_name(wall.above()), "signs:sign");
+  EXPECT_EQ(ann.count("signs:sign"), 1);
+}
+
 TEST(Sign, DrawsPrintableBytesInFiveLinesOfTwenty) {
   EXPECT_EQ(
       Signs::generate_sign_texture(cat("A\n", std::string(19, '\xc3'), "b", std::string(78, '\t'), "unseen")),
