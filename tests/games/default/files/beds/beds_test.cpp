@@ -53,6 +53,32 @@ TEST(Beds, ASleeperSkipsTheNightAndRespawnsThereAfterARestart) {
   EXPECT_EQ(ann.pos(), (Vec3{0.5, 1, 2}));
 }
 
+TEST(Beds, ASleeperLiesInTheMiddleOfBothCellsFacingAlongTheBed) {
+  const struct {
+    int param2;
+    Vec3 pos;
+    double yaw;
+  } cases[] = {
+      {0, {0, 1, 2.5}, pi},
+      {1, {0.5, 1, 2}, pi / 2},
+      {2, {0, 1, 1.5}, 0},
+      {7, {-0.5, 1, 2}, -pi / 2},
+  };
+  for (const auto& row : cases) {
+    World world;
+    auto ann = world.join("ann");
+    world.set(bed, "beds:bed", row.param2);
+    world.engine().clock.set_time_of_day(0.805);
+
+    ann.rightclick(bed);
+
+    EXPECT_EQ(ann.pos(), row.pos) << row.param2;
+    EXPECT_DOUBLE_EQ(ann.look_horizontal(), row.yaw) << row.param2;
+    EXPECT_EQ(ann.animation().name, "lay");
+    EXPECT_EQ(ann.movement_factors(), (MovementFactors{0, 0, 0}));
+  }
+}
+
 TEST(Beds, AMajorityCanForceTheSkip) {
   World world({.multiplayer = true});
   auto ann = world.join("ann"), bob = world.join("bob");
