@@ -135,6 +135,20 @@ TEST(Beds, WithoutNightSkipTheSleepersOnlyHearTheCountAgain) {
   }
 }
 
+TEST(Beds, WithoutBedRespawnTheDeadWakeWhereTheServerPutsThem) {
+  World world({.settings = {{"enable_bed_respawn", "false"}}});
+  auto ann = world.join("ann");
+  const Vec3 spawn = ann.pos();
+  make_night(world);
+  ann.rightclick(bed);
+  world.wait(3);
+  EXPECT_TRUE(world.module<Beds>().spawn.contains("ann"));
+
+  ann.set_hp(0);
+  ASSERT_TRUE(ann.client().respawn());
+  EXPECT_EQ(ann.pos(), spawn);
+}
+
 TEST(Beds, TheSpawnFileHoldsOneDecimal) {
   World world;
   auto ann = world.join("ann");
