@@ -72,7 +72,7 @@ HpChange Armor::absorb(Player player, int change) {
 }
 
 void Armor::update_armor(Player player) {
-  if (player.hp() == 0) return;
+  if (!player || player.hp() == 0) return;
   const std::optional<Inventory> slots = get_armor_inventory(player);
   if (!slots) return log.error("Failed to read detached inventory");
 

@@ -37,6 +37,17 @@ TEST(Armor, PiecesAddUpAndAFullSetCountsMoreButNeverHeals) {
   }
 }
 
+TEST(Armor, WithoutDamageThereIsNoBarButPiecesStillProtect) {
+  World world({.settings = {{"enable_damage", "false"}}});
+  auto ann = world.join("ann");
+  world.wait(1);
+  EXPECT_EQ(ann.armor_groups(), (Groups{{"fleshy", 100}}));
+
+  wear(ann, {"helmet_leather"});
+  EXPECT_EQ(ann.armor_groups(), (Groups{{"fleshy", 95}, {"level", 0}}));
+  EXPECT_FALSE(ann.hud("armor"));
+}
+
 TEST(Armor, EachSlotTakesItsOwnPieceAndOnlyFromItsOwner) {
   World world({.multiplayer = true});
   auto ann = world.join("ann");

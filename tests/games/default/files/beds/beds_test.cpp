@@ -53,6 +53,32 @@ TEST(Beds, ASleeperSkipsTheNightAndRespawnsThereAfterARestart) {
   EXPECT_EQ(ann.pos(), (Vec3{0.5, 1, 2}));
 }
 
+TEST(Beds, ASleeperLiesInTheMiddleOfBothCellsFacingAlongTheBed) {
+  const struct {
+    int param2;
+    Vec3 pos;
+    double yaw;
+  } cases[] = {
+      {0, {0, 1, 2.5}, pi},
+      {1, {0.5, 1, 2}, pi / 2},
+      {2, {0, 1, 1.5}, 0},
+      {7, {-0.5, 1, 2}, -pi / 2},
+  };
+  for (const auto& row : cases) {
+    World world;
+    auto ann = world.join("ann");
+    world.set(bed, "beds:bed", row.param2);
+    world.engine().clock.set_time_of_day(0.805);
+
+    ann.rightclick(bed);
+
+    EXPECT_EQ(ann.pos(), row.pos) << row.param2;
+    EXPECT_DOUBLE_EQ(ann.look_horizontal(), row.yaw) << row.param2;
+    EXPECT_EQ(ann.animation().name, "lay");
+    EXPECT_EQ(ann.movement_factors(), (MovementFactors{0, 0, 0}));
+  }
+}
+
 TEST(Beds, AMajorityCanForceTheSkip) {
   World world({.multiplayer = true});
   auto ann = world.join("ann"), bob = world.join("bob");
@@ -107,6 +133,20 @@ TEST(Beds, WithoutNightSkipTheSleepersOnlyHearTheCountAgain) {
     EXPECT_EQ(world.seen.forms.size(), multiplayer ? 2 : 0);
     if (multiplayer) EXPECT_THAT(world.seen.forms.back().layout, Not(HasSubstr("force")));
   }
+}
+
+TEST(Beds, WithoutBedRespawnTheDeadWakeWhereTheServerPutsThem) {
+  World world({.settings = {{"enable_bed_respawn", "false"}}});
+  auto ann = world.join("ann");
+  const Vec3 spawn = ann.pos();
+  make_night(world);
+  ann.rightclick(bed);
+  world.wait(3);
+  EXPECT_TRUE(world.module<Beds>().spawn.contains("ann"));
+
+  ann.set_hp(0);
+  ASSERT_TRUE(ann.client().respawn());
+  EXPECT_EQ(ann.pos(), spawn);
 }
 
 TEST(Beds, TheSpawnFileHoldsOneDecimal) {

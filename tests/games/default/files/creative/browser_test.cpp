@@ -39,6 +39,62 @@ TEST(ItemBrowser, SearchesPagesAndSwitchesTabsFromTheFirstMoment) {
   EXPECT_THAT(world.seen.warnings, IsEmpty());
 }
 
+/// The items that a tab lists, over all its pages.
+std::set<std::string> listed(TestPlayer& ann, std::string_view tab) {
+  ann.send_fields({{std::string(tab), ""}});
+  std::set<std::string> names;
+  const std::string first_page = ann.inventory_form();
+  do {
+    const std::string form = ann.inventory_form();
+    for (std::size_t at = form.find("image_button["); at != std::string::npos;
+         at = form.find("image_button[", at + 1)) {
+      const std::string element = form.substr(at, form.find(']', at) - at);
+      const std::string_view field = split(element, ';').at(2);
+      if (contains(field, ":")) names.emplace(field);
+    }
+    ann.send_fields({{"creative_next", ""}});
+  } while (ann.inventory_form() != first_page);
+  return names;
+}
+
+TEST(ItemBrowser, EachTabListsItsOwnKind) {
+  constexpr std::string_view categories[] = {"build", "stairs", "bluestone", "rail", "misc",
+                                             "food",  "tools",  "matr",      "brew"};
+  const struct {
+    std::string_view item;
+    std::set<std::string_view> tabs;
+  } cases[] = {
+      {"default:glass", {"build"}},
+      {"default:cactus", {"build"}},
+      {"default:slimeblock", {"build"}},
+      {"stairs:stair_default_cobble", {"stairs"}},
+      {"doors:door_wood", {"bluestone"}},
+      // It answers to circuits, so it is no plain block.
+      {"tnt:tnt", {"bluestone"}},
+      {"lumicors:wire_00000000_off", {"bluestone"}},
+      {"carts:rail", {"rail"}},
+      {"default:apple", {"food"}},
+      {"default:pick_diamond", {"tools"}},
+      {"throwing:arrow", {"tools", "matr"}},
+      {"default:steel_ingot", {"matr"}},
+      {"elixo:mole", {"brew"}},
+      {"vessels:glass_bottle", {"brew"}},
+      {"bucket:bucket_empty", {"misc"}},
+      {"default:torch", {"misc"}},
+  };
+  World world(creative);
+  auto ann = browsing(world);
+  ByName<std::set<std::string>> listings;
+  for (const std::string_view tab : categories) listings[std::string(tab)] = listed(ann, tab);
+
+  for (const auto& row : cases) {
+    for (const std::string_view tab : categories) {
+      EXPECT_EQ(listings.at(std::string(tab)).contains(std::string(row.item)), row.tabs.contains(tab))
+          << row.item << " on " << tab;
+    }
+  }
+}
+
 TEST(ItemBrowser, PagingWrapsAroundBothWays) {
   World world({.settings = creative.settings, .load = [](Game& game) {
                  for (int index = 100; index < 200; ++index) {

@@ -93,15 +93,57 @@ TEST(Hunger, WithoutDamageThereIsNoLevelAndFoodIsEatenAsEver) {
   EXPECT_TRUE(ann.inventory().is_empty("hunger"));
 }
 
-TEST(Hunger, TheEightyFirstDigCostsALevel) {
-  World world;
-  auto ann = join_at_level(world, 10);
-  for (int digs = 0; digs < 81; ++digs) {
-    EXPECT_EQ(level_of(world), 10);
-    world.set({0, 1, 2}, "default:glass");
-    world.engine().dig_node({0, 1, 2}, ann);
+TEST(Hunger, WorkCostsALevelOnceItIsOverTheLimit) {
+  const struct {
+    std::string_view what;
+    int over_the_limit;
+    std::function<void(World&, TestPlayer&)> once;
+  } cases[] = {
+      {"digging", 81,
+       [](World& world, TestPlayer& ann) {
+         world.set({0, 1, 2}, "default:glass");
+         world.engine().dig_node({0, 1, 2}, ann);
+       }},
+      {"placing", 161,
+       [](World& world, TestPlayer& ann) {
+         ann.place("default:glass", {0, 1, 2});
+         world.set({0, 1, 2}, "air");
+       }},
+      // The walking check comes every eleventh step.
+      {"walking", 81, [](World& world, TestPlayer&) { world.step(11); }},
+  };
+  for (const auto& row : cases) {
+    World world;
+    auto ann = join_at_level(world, 10);
+    world.wait(1);
+    ann.set_movement_factors({.speed = 0});
+    ann.keys({.up = row.what == "walking"});
+    for (int times = 1; times < row.over_the_limit; ++times) row.once(world, ann);
+    EXPECT_EQ(level_of(world), 10) << row.what;
+    row.once(world, ann);
+    EXPECT_EQ(level_of(world), 9) << row.what;
   }
-  EXPECT_EQ(level_of(world), 9);
+}
+
+TEST(Hunger, EveryTenMinutesCostALevelAndNobodyHealsWithoutBreath) {
+  World world;
+  auto ann = join_at_level(world, 16);
+  int healed = 0;
+  world.builtin().register_on_player_hpchange([&healed](Player, int change) { healed += change > 0; });
+  for (const int y : {1, 2}) world.set({0, y, 0}, "default:water_source");
+  ann.set_pos({0, 0.5, 0});
+  ASSERT_TRUE(world.wait_until([&ann] { return ann.breath() == 0; }, 30));
+  ann.set_hp(10);
+  healed = 0;
+
+  world.wait(8);
+  EXPECT_EQ(healed, 0);
+  for (const int y : {1, 2}) world.set({0, y, 0}, "air");
+  world.wait(595 - world.engine().clock.game_time());
+  EXPECT_GT(healed, 0);
+  EXPECT_EQ(level_of(world), 16);
+  world.wait(6);
+  EXPECT_EQ(level_of(world), 15);
 }
 
 }  // namespace

@@ -52,5 +52,41 @@ TEST(Paginor, OnlyTheInventoryFormReachesThePageAndAnOverrideTakesEffect) {
   EXPECT_EQ(ann.inventory_form(), "label[0,0;new]");
 }
 
+TEST(Paginor, TabsReachOnlyListedPagesAndAMissingPageFallsBackOnAPageNamed404) {
+  World world;
+  auto ann = world.join("ann");
+  auto& paginor = world.module<Paginor>();
+  const auto page_saying = [](std::string text) {
+    return InventoryPage{.get = [text](Player, PageContext&) { return cat("label[0,0;", text, "]"); }};
+  };
+  paginor.register_page("test:hidden", {.get = page_saying("hidden").get,
+                                        .is_in_nav = [](Player, PageContext&) { return false; }});
+  paginor.register_page("test:listed", page_saying("listed"));
+  // The navigation is listed again whenever the form is built.
+  paginor.set_player_inventory_formspec(ann);
+  ASSERT_TRUE(ann.client().open_inventory());
+
+  for (const auto& [tab, page] : {std::pair{"2", "test:listed"},
+                                  {"3", "test:listed"},
+                                  {"0", "test:listed"},
+                                  {"two", "test:listed"},
+                                  {"1", "paginor:inventory"}}) {
+    ann.send_fields({{"paginor_nav_tabs", tab}});
+    EXPECT_EQ(paginor.contexts.at("ann").page, page) << tab;
+  }
+
+  paginor.get_homepage_name = [](Player) { return "test:nowhere"; };
+  paginor.contexts.at("ann").page = "test:nowhere";
+  paginor.set_player_inventory_formspec(ann);
+  EXPECT_EQ(ann.inventory_form(), "");
+  EXPECT_THAT(world.seen.warnings,
+              ElementsAre("[paginor] Couldn't find \"test:nowhere\", which is also the old page"));
+
+  paginor.register_page("404", page_saying("lost"));
+  paginor.set_page(ann, "test:missing");
+  EXPECT_EQ(ann.inventory_form(), "label[0,0;lost]");
+  EXPECT_THAT(world.seen.warnings, SizeIs(1));
+}
+
 }  // namespace
 }  // namespace loam

@@ -68,6 +68,19 @@ TEST(PlayerApi, DeathSpillsTheInventoryAndTellsWhere) {
   EXPECT_EQ(ann.animation().name, "lay");
 }
 
+TEST(PlayerApi, OnIosALookStuckAtZeroFiveSecondsAfterTheJoinStopsTheServer) {
+  for (const bool is_stuck : {false, true}) {
+    World world({.platform = "iOS"});
+    auto ann = world.join("ann");
+    EXPECT_EQ(ann.look_horizontal(), 0.01);
+    if (is_stuck) ann.set_look_horizontal(0);
+    world.wait(4.9);
+    EXPECT_FALSE(world.engine().should_stop());
+    world.wait(0.2);
+    EXPECT_EQ(world.engine().should_stop(), is_stuck);
+  }
+}
+
 TEST(PlayerApi, TheCreativeHandDigsObsidianFromAfarInUnderASecond) {
   World world({.settings = {{"creative_mode", "true"}}});
   auto ann = world.join("ann");

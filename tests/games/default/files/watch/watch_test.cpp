@@ -6,13 +6,15 @@ namespace {
 TEST(Watch, ShowsTheNearestHourInTheFirstEightSlots) {
   World world;
   auto ann = world.join("ann");
-  for (const int slot : {4, 8}) ann.inventory().set_stack("main", slot, world.stack("watch:3"));
+  ann.inventory().set_stack("main", 4, world.stack("watch:3"));
+  ann.inventory().set_stack("main", 8, world.stack("watch:7"));
 
   for (const auto& [time, watch] : {std::pair{0.25, "watch:6"}, {0.7222, "watch:5"}, {0.986, "watch:0"}}) {
     world.engine().clock.set_time_of_day(time);
     world.step();
     EXPECT_EQ(ann.wielded_item().name(), watch);
     EXPECT_THAT(ann.inventory().list("main"), Contains(ItemStack()).Times(34));
+    EXPECT_EQ(ann.inventory().stack("main", 8).name(), "watch:7") << "the ninth slot is not looked at";
   }
 }
 

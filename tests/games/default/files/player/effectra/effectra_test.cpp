@@ -78,6 +78,35 @@ TEST(Effects, TakeTheirRowsInOrderAndEndAtDeathUnlessMarked) {
   EXPECT_FALSE(ann.hud("effect_d"));
 }
 
+TEST(Effects, AHiddenEffectTakesARowAndNoneIsShownBelowTheTenth) {
+  World world;
+  auto ann = world.join("ann");
+  auto& effectra = world.module<Effectra>();
+  const auto row_of = [&ann](std::string_view type) -> std::optional<double> {
+    const auto line = ann.hud(cat("effect_", type));
+    return line ? std::optional(line->offset.y / 30) : std::nullopt;
+  };
+  std::vector<int> ids;
+  for (const std::string type : {"a", "hidden", "c", "d"}) {
+    effectra.register_effect_type(type, {.description = type, .hidden = type == "hidden"});
+    ids.push_back(*effectra.apply_effect_type(type, 30, ann));
+  }
+  EXPECT_FALSE(row_of("hidden"));
+  EXPECT_EQ(row_of("d"), 2);
+
+  effectra.cancel_effect(ids.front());
+  for (int row = 3; row <= 11; ++row) {
+    const std::string type = cat("row", row);
+    effectra.register_effect_type(type, {.description = type, .cancel_on_death = false});
+    effectra.apply_effect_type(type, 30, ann);
+  }
+  EXPECT_EQ(row_of("row3"), 3);
+  EXPECT_EQ(row_of("row10"), 10);
+  EXPECT_EQ(ann.hud("effect_row10").value().number, 0xF0BAFF);
+  EXPECT_FALSE(row_of("row11"));
+  EXPECT_THAT(effectra.get_player_effects("ann"), SizeIs(12));
+}
+
 TEST(Effects, ADamagedFileIsSetAsideAndAnUnknownTypeIsDropped) {
   World world;
   const auto file = world.directory() / "effectra";

@@ -1,3 +1,5 @@
+#include "games/default/files/player/elixo/elixo.h"
+
 #include "tests/world.h"
 
 namespace loam {
@@ -95,6 +97,30 @@ TEST(Potions, AMoleGetsEachDropOnceAndNothingFromWhatItMayNotDig) {
   EXPECT_EQ(world.node_name({1, 2, 0}), "default:stone");
   EXPECT_EQ(ann.count("default:cobble"), 1);
   EXPECT_EQ(world.dropped("default:cobble"), 0);
+}
+
+TEST(Potions, AMoleDigsTowardsTheNearestLevelDirectionAndOnlyWhatIsSolid) {
+  const struct {
+    double yaw;
+    NodePos direction;
+  } cases[] = {
+      {0, {0, 0, 1}},       {pi / 4 - 0.01, {0, 0, 1}},       {pi / 4, {-1, 0, 0}},
+      {pi, {0, 0, -1}},     {3 * pi / 2, {1, 0, 0}},          {-pi / 4, {0, 0, 1}},
+      {-pi / 2, {1, 0, 0}}, {-3 * pi / 4 - 0.01, {0, 0, -1}}, {5 * pi / 2, {-1, 0, 0}},
+  };
+  for (const auto& row : cases) EXPECT_EQ(Moles::yaw_to_vector(row.yaw), row.direction) << row.yaw;
+
+  World world;
+  auto ann = world.join("ann");
+  world.set({11, 5, -4}, "default:stone");
+  world.set({11, 6, -4}, "default:water_source");
+  ann.set_pos({10.4, 5.0, -3.6});
+  ann.set_look_horizontal(3 * pi / 2);
+
+  world.module<Elixo>().moles.moledig("ann");
+
+  EXPECT_EQ(world.node_name({11, 5, -4}), "air");
+  EXPECT_EQ(world.node_name({11, 6, -4}), "default:water_source");
 }
 
 }  // namespace
