@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/storage/bytes.h"
 #include "engine/storage/database.h"
 
 namespace loam {
@@ -53,6 +54,7 @@ class EntityStore {
 
   const Database& database_;
   Log& log_;
+  Compressor compressor_;
   std::map<BlockPos, Row> rows_;
 };
 
