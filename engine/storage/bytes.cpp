@@ -11,7 +11,6 @@
 namespace loam {
 namespace {
 
-constexpr int compression_level = 1;
 constexpr std::size_t max_decompressed_size = std::size_t{256} << 20;
 
 template <typename Number>
@@ -60,9 +59,9 @@ std::string_view ByteReader::raw(std::size_t length) {
 }
 
 struct Compressor::Context {
-  Context() : zstd(ZSTD_createCCtx()) {
+  explicit Context(int level) : zstd(ZSTD_createCCtx()) {
     if (!zstd) throw std::bad_alloc();
-    ZSTD_CCtx_setParameter(zstd, ZSTD_c_compressionLevel, compression_level);
+    ZSTD_CCtx_setParameter(zstd, ZSTD_c_compressionLevel, level);
     ZSTD_CCtx_setParameter(zstd, ZSTD_c_checksumFlag, 1);
   }
   Context(const Context&) = delete;
@@ -71,7 +70,7 @@ struct Compressor::Context {
   ZSTD_CCtx* const zstd;
 };
 
-Compressor::Compressor() : context_(std::make_unique<Context>()) {}
+Compressor::Compressor(int level) : context_(std::make_unique<Context>(level)) {}
 
 Compressor::~Compressor() = default;
 

@@ -45,7 +45,8 @@ class ByteReader {
 /// row.
 class Compressor {
  public:
-  Compressor();
+  /// A level below 1 compresses faster, and a little less.
+  explicit Compressor(int level = 1);
   Compressor(const Compressor&) = delete;
   ~Compressor();
 
