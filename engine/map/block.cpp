@@ -37,12 +37,14 @@ Block::Block(BlockPos pos, CellSpan cells) : Block(pos, cells[0]) {
   adopt(std::make_unique<Mixture>());
   std::copy(cells.begin(), cells.end(), mixture_->cells.begin());
   mixture_->contents = types_among(cells);
+  mixture_->contents_exact = true;
 }
 
 bool Block::put(int index, Node node) {
   Node& cell = writable_cells()[index];
   cell.id = node.id;
   cell.param2 = node.param2;
+  mixture_->contents_exact = false;
   return add_once(mixture_->contents, node.id);
 }
 
@@ -59,7 +61,8 @@ void Block::compact() {
   }
   if (is_uniform()) return;
   if (!all_alike(mixture_->cells)) {
-    mixture_->contents = types_among(mixture_->cells);
+    if (!mixture_->contents_exact) mixture_->contents = types_among(mixture_->cells);
+    mixture_->contents_exact = true;
     return;
   }
   uniform_ = cells_[0];
@@ -82,6 +85,7 @@ void Block::expand() {
   adopt(std::make_unique<Mixture>());
   mixture_->cells.fill(uniform_);
   mixture_->contents = {uniform_.id};
+  mixture_->contents_exact = true;
 }
 
 void Block::adopt(std::unique_ptr<Mixture> mixture) {

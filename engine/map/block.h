@@ -50,6 +50,9 @@ class Block {
   struct Mixture {
     /// Names every type that the cells hold.
     std::vector<ContentId> contents;
+    /// Whether `contents` names no other type either. Light does not change it, so a block that was only
+    /// lit again compacts without a look at its cells.
+    bool contents_exact = false;
     Cells cells;
   };
 

@@ -140,7 +140,7 @@ std::unique_ptr<Block> BlockStore::read(BlockPos pos) {
 
 std::string BlockStore::encode(Block& block) const {
   block.compact();
-  return compress(encode_block(block, types_));
+  return compressor_.compress(encode_block(block, types_));
 }
 
 Block& BlockStore::insert(std::unique_ptr<Block> arriving) {

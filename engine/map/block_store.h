@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/map/block_index.h"
 #include "engine/map/cell.h"
+#include "engine/storage/bytes.h"
 #include "engine/storage/database.h"
 
 namespace loam {
@@ -79,6 +80,7 @@ class BlockStore : public Saveable {
   const Clock& clock_;
   Log& log_;
 
+  mutable Compressor compressor_;
   std::set<BlockPos> damaged_;
   // These two hold keys, which take less memory than positions: every new block is in both.
   std::vector<std::uint64_t> idle_;

@@ -41,12 +41,12 @@ StoredEntity read_entity(ByteReader& in, double row_time) {
   return entity;
 }
 
-std::string encode_row(std::string_view entities, double game_time) {
+std::string encode_row(std::string_view entities, double game_time, Compressor& compressor) {
   ByteWriter out;
   out.u8(row_version);
   out.f64(game_time);
   out.raw(entities);
-  return compress(out.bytes());
+  return compressor.compress(out.bytes());
 }
 
 /// Throws `Error` when the row is damaged.
@@ -101,7 +101,7 @@ void EntityStore::write_changes(Database::Transaction& transaction, const std::v
     if (entities.bytes().empty()) {
       transaction.erase(BlockTable::objects, block);
     } else {
-      transaction.write(BlockTable::objects, block, encode_row(entities.bytes(), game_time));
+      transaction.write(BlockTable::objects, block, encode_row(entities.bytes(), game_time, compressor_));
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/storage/bytes.h"
 #include "engine/storage/database.h"
 
 namespace loam {
@@ -53,6 +54,8 @@ class EntityStore {
 
   const Database& database_;
   Log& log_;
+  // Most rows are written again at every save, for what is in them ages and moves.
+  Compressor compressor_{-1};
   std::map<BlockPos, Row> rows_;
 };
 

@@ -17,6 +17,8 @@ struct Scene;
 struct PlayerState {
   std::string name;
   InventoryLists lists;
+  /// Counts the times that the lists were given out to be changed.
+  std::uint64_t lists_changes = 0;
   int wield_index = 0;
   Fields attributes;
 

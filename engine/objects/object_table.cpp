@@ -17,6 +17,7 @@ void ObjectTable::remove(Object& object) {
   grid_.erase(object);
   object.id = 0;
   removed_.push_back(&object);
+  ++shifts_;
 }
 
 void ObjectTable::collect_removed() {
@@ -41,6 +42,7 @@ void ObjectTable::enter_block(Object& object, BlockPos block) {
   object.block = block;
   grid_.insert(object);
   arrivals_.push_back(object.handle());
+  ++shifts_;
 }
 
 }  // namespace loam

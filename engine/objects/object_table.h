@@ -24,6 +24,8 @@ class ObjectTable {
   const ObjectGrid& grid() const { return grid_; }
   /// The objects that have come into a block, new ones included, since the last call.
   std::vector<ObjectRef> take_arrivals() { return std::exchange(arrivals_, {}); }
+  /// Grows whenever an object comes, goes or enters another block.
+  std::uint64_t shifts() const { return shifts_; }
 
  private:
   void enter_block(Object& object, BlockPos block);
@@ -33,6 +35,7 @@ class ObjectTable {
   std::vector<ObjectRef> handles_, arrivals_;
   ObjectGrid grid_;
   int last_id_ = 0;
+  std::uint64_t shifts_ = 0;
 };
 
 }  // namespace loam

@@ -131,6 +131,8 @@ std::vector<ObjectRef> Objects::all() const {
 ObjectRef Objects::by_id(int id) const { return find_by_id(scene_->table.handles(), id); }
 int Objects::count_around(NodePos pos) const { return scene_->table.grid().count_around(BlockPos::of(pos)); }
 std::vector<Player> Objects::players() const { return scene_->players; }
+std::uint64_t Objects::shifts() const { return scene_->table.shifts(); }
+std::uint64_t Objects::player_inventory_changes() const { return scene_->lists_changes; }
 
 Player Objects::player(std::string_view name) const {
   for (const Player& player : scene_->players) {

@@ -60,6 +60,9 @@ class Objects : public Saveable {
   /// In the order in which they joined.
   std::vector<Player> players() const;
   Player player(std::string_view name) const;
+  /// While these stay as they are, every player is in the same block, and has the same inventory, as before.
+  std::uint64_t shifts() const;
+  std::uint64_t player_inventory_changes() const;
 
   enum class Clearing { quick, full };
   /// Removes every entity, active or stored. No block has to be loaded for that, so the modes come to the

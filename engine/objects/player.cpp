@@ -51,6 +51,8 @@ Inventory Player::inventory() const {
   return {object->scene->types, *object->scene, static_cast<std::uint64_t>(id())};
 }
 
+std::uint64_t Player::inventory_changes() const { return read(*this).lists_changes; }
+
 int Player::wield_index() const { return read(*this).wield_index; }
 
 void Player::set_wield_index(int slot) const {

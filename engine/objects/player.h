@@ -53,6 +53,8 @@ class Player : public ObjectRef {
   const std::string& name() const;
 
   Inventory inventory() const;
+  /// Grows whenever the inventory may have changed; while it stays, the inventory is as it was.
+  std::uint64_t inventory_changes() const;
   /// The slot of "main" that is in the hand.
   int wield_index() const;
   void set_wield_index(int slot) const;

@@ -3,9 +3,9 @@
 namespace loam {
 namespace {
 
-InventoryLists* lists_of(const std::vector<Player>& players, std::uint64_t id) {
+PlayerState* state_of(const std::vector<Player>& players, std::uint64_t id) {
   const Object* object = Object::of(find_by_id(players, static_cast<int>(id)));
-  return object ? &object->player->lists : nullptr;
+  return object ? object->player.get() : nullptr;
 }
 
 }  // namespace
@@ -31,7 +31,17 @@ void Scene::remove(Object& object) {
   table.remove(object);
 }
 
-const InventoryLists* Scene::lists(std::uint64_t key) const { return lists_of(players, key); }
-InventoryLists* Scene::lists_to_change(std::uint64_t key) { return lists_of(players, key); }
+const InventoryLists* Scene::lists(std::uint64_t key) const {
+  const PlayerState* state = state_of(players, key);
+  return state ? &state->lists : nullptr;
+}
+
+InventoryLists* Scene::lists_to_change(std::uint64_t key) {
+  PlayerState* state = state_of(players, key);
+  if (!state) return nullptr;
+  ++state->lists_changes;
+  ++lists_changes;
+  return &state->lists;
+}
 
 }  // namespace loam

@@ -39,6 +39,8 @@ struct Scene : InventoryKeeper {
   ObjectTable table;
   /// In the order of their ids.
   std::vector<Player> players;
+  /// The sum of the players' `lists_changes`, those of the players who have left included.
+  std::uint64_t lists_changes = 0;
 };
 
 /// From handles in the order of their ids; a handle on nothing when there is no such object.

@@ -39,7 +39,7 @@ Outcome Client::serve(const std::function<Outcome()>& request) {
       const Rollback::Blame blame(engine_->rollback, "player:" + player_.name());
       outcome = request();
     }
-    for (const Player player : engine_->objects.players()) update_craft_preview(*engine_, player);
+    update_craft_previews(*engine_);
     if (engine_->viewpoints() != viewpoints) engine_->prepare_land();
   });
   return ran ? outcome : ran;

@@ -54,20 +54,41 @@ void hand_over(Engine& engine, Player player, ItemStack stack) {
     engine.log.warning(player.name(), " crafted ", stack.to_string(), ", which found no place");
 }
 
-}  // namespace
-
-void update_craft_preview(Engine& engine, Player player) {
-  const Inventory inventory = player.inventory();
-  std::vector<ItemStack> grid = inventory.list("craft");
+/// False when the preview is to be looked at again, though nothing changes.
+bool bring_up_to_date(Engine& engine, Player player) {
   Session* session = engine.sessions.find(player);
-  if (!session || (grid == session->previewed_grid && inventory.stack("craftpreview", 0) == session->preview))
-    return;
-
-  const ItemStack preview = predict(engine, player, grid);
-  inventory.set_stack("craftpreview", 0, preview);
-  if ((session = engine.sessions.find(player))) {
+  if (!session || session->preview_checked_at == player.inventory_changes()) return true;
+  const Inventory inventory = player.inventory();
+  const auto is_up_to_date = [&] {
+    return inventory.list("craft") == session->previewed_grid &&
+           inventory.stack("craftpreview", 0) == session->preview;
+  };
+  if (!is_up_to_date()) {
+    std::vector<ItemStack> grid = inventory.list("craft");
+    const ItemStack preview = predict(engine, player, grid);
+    inventory.set_stack("craftpreview", 0, preview);
+    if (!(session = engine.sessions.find(player))) return true;
     session->previewed_grid = std::move(grid);
     session->preview = preview;
+    // A prediction that changed the inventory, or a preview with no slot to go to, is looked at again.
+    if (!is_up_to_date()) return false;
+  }
+  session->preview_checked_at = player.inventory_changes();
+  return true;
+}
+
+}  // namespace
+
+void update_craft_preview(Engine& engine, Player player) { bring_up_to_date(engine, player); }
+
+void update_craft_previews(Engine& engine) {
+  // Every request brings every preview up to date, and hardly any request touches an inventory.
+  const std::uint64_t changes = engine.objects.player_inventory_changes();
+  if (engine.sessions.previews_checked_at == changes) return;
+  bool all_up_to_date = true;
+  for (const Player player : engine.objects.players()) all_up_to_date &= bring_up_to_date(engine, player);
+  if (all_up_to_date && engine.objects.player_inventory_changes() == changes) {
+    engine.sessions.previews_checked_at = changes;
   }
 }
 

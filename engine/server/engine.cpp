@@ -145,9 +145,12 @@ void Engine::start(GameEvents& game) {
 }
 
 std::vector<BlockPos> Engine::viewpoints() const {
-  std::vector<BlockPos> blocks;
-  for (const Player player : objects.players()) blocks.push_back(BlockPos::of(round_to_node(player.pos())));
-  return blocks;
+  if (viewpoints_shifts_ == objects.shifts()) return viewpoints_;
+  viewpoints_.clear();
+  for (const Player player : objects.players())
+    viewpoints_.push_back(BlockPos::of(round_to_node(player.pos())));
+  viewpoints_shifts_ = objects.shifts();
+  return viewpoints_;
 }
 
 void Engine::prepare_land() {
@@ -163,7 +166,7 @@ void Engine::step() {
     map.step(step_length_);
     game_->on_step(step_length_);
     objects.step(step_length_);
-    for (const Player player : objects.players()) update_craft_preview(*this, player);
+    update_craft_previews(*this);
     objects.collect_removed();
     count_down_to_shutdown();
   });

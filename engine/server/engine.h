@@ -158,6 +158,9 @@ class Engine : MapListener {
   const double start_time_ = clock.game_time();
   double next_save_time_ = 0;
   std::optional<PendingShutdown> pending_shutdown_;
+  // Every request asks for the viewpoints before and after, and few requests move anybody.
+  mutable std::vector<BlockPos> viewpoints_;
+  mutable std::optional<std::uint64_t> viewpoints_shifts_;
   bool shutdown_due_ = false;
   std::optional<std::string> failure_;
 };

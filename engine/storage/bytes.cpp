@@ -11,7 +11,6 @@
 namespace loam {
 namespace {
 
-constexpr int compression_level = 1;
 constexpr std::size_t max_decompressed_size = std::size_t{256} << 20;
 
 template <typename Number>
@@ -59,18 +58,31 @@ std::string_view ByteReader::raw(std::size_t length) {
   return bytes;
 }
 
-std::string compress(std::string_view bytes) {
-  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
-  if (!context) throw std::bad_alloc();
-  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, compression_level);
-  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
+struct Compressor::Context {
+  explicit Context(int level) : zstd(ZSTD_createCCtx()) {
+    if (!zstd) throw std::bad_alloc();
+    ZSTD_CCtx_setParameter(zstd, ZSTD_c_compressionLevel, level);
+    ZSTD_CCtx_setParameter(zstd, ZSTD_c_checksumFlag, 1);
+  }
+  Context(const Context&) = delete;
+  ~Context() { ZSTD_freeCCtx(zstd); }
 
+  ZSTD_CCtx* const zstd;
+};
+
+Compressor::Compressor(int level) : context_(std::make_unique<Context>(level)) {}
+
+Compressor::~Compressor() = default;
+
+std::string Compressor::compress(std::string_view bytes) {
   std::string data(ZSTD_compressBound(bytes.size()), '\0');
   const std::size_t size =
-      ZSTD_compress2(context.get(), data.data(), data.size(), bytes.data(), bytes.size());
+      ZSTD_compress2(context_->zstd, data.data(), data.size(), bytes.data(), bytes.size());
   if (ZSTD_isError(size)) throw Error(std::string("cannot compress: ") + ZSTD_getErrorName(size));
   return data.substr(0, size);
 }
+
+std::string compress(std::string_view bytes) { return Compressor().compress(bytes); }
 
 std::optional<std::string> decompress(std::string_view data) {
   // The answers for "no frame" and "size unknown" lie above the limit too.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,22 @@ class ByteReader {
 
  private:
   std::string_view rest_;
+};
+
+/// Keeps its working memory from one call to the next: setting that up costs more than compressing a small
+/// row.
+class Compressor {
+ public:
+  /// A level below 1 compresses faster, and a little less.
+  explicit Compressor(int level = 1);
+  Compressor(const Compressor&) = delete;
+  ~Compressor();
+
+  std::string compress(std::string_view bytes);
+
+ private:
+  struct Context;
+  std::unique_ptr<Context> context_;
 };
 
 std::string compress(std::string_view bytes);

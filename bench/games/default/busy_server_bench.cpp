@@ -44,9 +44,12 @@ class Circuit {
 };
 
 /// A player who walks the land, turns now and then, and digs what stands in the way or lies underfoot.
+/// One who drowns or falls to death comes back at home, or the server would soon hold more corpses
+/// than walkers.
 class Walker {
  public:
-  Walker(Engine& engine, Player player) : client_(engine, player) {
+  Walker(Engine& engine, Player player)
+      : client_(engine, player), map_(engine.map), home_(round_to_node(player.pos())) {
     player.set_wielded_item(engine.types.stack("default:pick_steel"));
     client_.hold_keys({.up = true});
   }
@@ -54,6 +57,11 @@ class Walker {
   void act(Random& random) {
     const Player player = client_.player();
     if (!player) return;
+    if (player.hp() <= 0) {
+      (void)client_.respawn();
+      player.set_pos(find_spawn_place(map_, home_).centre().raised(-0.5));
+      digging_ = false;
+    }
     if (random.one_in(40)) client_.look(random.real(0, 2 * pi), 0);
     client_.hold_keys({.up = true, .jump = random.one_in(4)});
     if (digging_) {
@@ -71,6 +79,8 @@ class Walker {
 
  private:
   Client client_;
+  Map& map_;
+  NodePos home_;
   bool digging_ = false;
 };
 

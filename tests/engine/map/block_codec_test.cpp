@@ -20,6 +20,28 @@ TEST(BlockCodec, KeepsABlockOfVeryManyTypes) {
   }
 }
 
+TEST(BlockCodec, ACompactedBlockNamesTheTypesThatItStillHolds) {
+  const ItemTypes types;
+  const Node air = types.node("air"), stone = types.node("stone"), dirt = types.node("dirt");
+  Block block({}, air);
+  block.put(1, stone);
+  block.put(2, dirt);
+  block.compact();
+  EXPECT_THAT(block.contents(), ElementsAre(air.id, stone.id, dirt.id));
+
+  block.set_light(3, 15);
+  block.compact();
+  EXPECT_THAT(block.contents(), ElementsAre(air.id, stone.id, dirt.id));
+
+  block.put(1, air);
+  block.set_light(4, 15);
+  block.compact();
+  EXPECT_THAT(block.contents(), ElementsAre(air.id, dirt.id));
+
+  const auto decoded = decode_block({}, encode_block(block, types), types);
+  EXPECT_THAT(decoded->contents(), ElementsAre(air.id, dirt.id));
+}
+
 TEST(BlockCodec, RefusesOrSurvivesAnyDamage) {
   BareMap map;
   Block block({}, map.types.node("stone"));

@@ -144,5 +144,18 @@ TEST(Client, ChatNeedsShoutAndIsOneBoundedLine) {
   EXPECT_THAT(bob.chat(), ElementsAre("<ann> hello"));
 }
 
+TEST(Client, ARequestThatMovesAnotherPlayerBringsTheLandThereAtOnce) {
+  World world(playground());
+  const auto ann = world.join("ann"), bob = world.join("bob");
+  world.engine().accounts.set_privileges("ann", {"interact", "shout", "teleport", "bring"});
+  const NodePos far{500, 2, -7};
+  ASSERT_FALSE(world.engine().map.is_loaded(far));
+
+  ann.say("/teleport bob 500,2,-7");
+
+  EXPECT_TRUE(world.engine().map.is_loaded(far));
+  EXPECT_EQ(round_to_node(bob.pos()), far);
+}
+
 }  // namespace
 }  // namespace loam

@@ -125,6 +125,21 @@ TEST_F(Crafting, ThePreviewFollowsTheGridAndEachTakeCraftsOnce) {
   EXPECT_FALSE(ann.client().move(preview, own_slot("main")));
 }
 
+TEST_F(Crafting, AnotherPlayersRequestMendsAPreviewThatWasChangedFromOutside) {
+  const TestPlayer bob = world.join("bob");
+  ann.inventory().add("craft", "test:apple 2");
+  ASSERT_TRUE(bob.client().hold_keys({.up = true}));
+  EXPECT_EQ(previewed(), "test:block 4");
+
+  ann.inventory().set_stack("craftpreview", 0, world.stack("test:pear"));
+  ASSERT_TRUE(bob.client().hold_keys({}));
+  EXPECT_EQ(previewed(), "test:block 4");
+
+  ann.inventory().remove("craft", "test:apple", 2);
+  ASSERT_TRUE(bob.client().hold_keys({.up = true}));
+  EXPECT_EQ(previewed(), "");
+}
+
 TEST_F(Crafting, TheWholeResultMustFitAndAReplacementWithoutRoomIsDropped) {
   ann.inventory().set_list("main", std::vector(32, world.stack("test:block 64")));
   ann.inventory().add("craft", "test:apple 2");

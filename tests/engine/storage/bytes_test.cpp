@@ -32,5 +32,14 @@ TEST(Bytes, DamagedDataNeverDecompressesToSomethingElse) {
   }
 }
 
+TEST(Bytes, ACompressorThatIsUsedAgainCompressesEachTextAsIfAlone) {
+  const std::string first = cat(std::string(300, 'a'), "first"),
+                    second = cat(std::string(200, 'a'), "second");
+  Compressor compressor;
+  EXPECT_EQ(compressor.compress(first), compress(first));
+  EXPECT_EQ(compressor.compress(second), compress(second));
+  EXPECT_EQ(decompress(compressor.compress(first)), first);
+}
+
 }  // namespace
 }  // namespace loam
