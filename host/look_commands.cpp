@@ -88,7 +88,9 @@ Json recipes(Console& console, Arguments& arguments) {
 
   Json reports = Json::array();
   for (const Recipe& recipe : console.engine.recipes.all()) {
-    if (!wanted || output_of(recipe, types).name() == *wanted)
+    // A fuel makes nothing, not even the empty hand.
+    const ItemStack output = output_of(recipe, types);
+    if (!wanted || (!output.empty() && output.name() == *wanted))
       reports.push_back(recipe_report(recipe, types));
   }
   return reports;
