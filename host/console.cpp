@@ -1,9 +1,27 @@
 #include "host/console.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "host/commands.h"
 #include "host/line_reader.h"
 
 namespace loam {
+namespace {
+
+constexpr std::size_t longest_chat_command_name = 40;
+
+/// A chat command's failure bears its own name rather than that of `say`, which delivers it. Only the leading
+/// letters count, for what follows may be a password.
+std::string_view chat_command_name(std::string_view line) {
+  const auto is_name_character = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  };
+  const auto end = std::find_if_not(line.begin() + 1, line.end(), is_name_character);
+  return line.substr(0, std::min<std::size_t>(end - line.begin(), longest_chat_command_name + 1));
+}
+
+}  // namespace
 
 bool Console::execute(std::string_view line) {
   output.line_entered();
@@ -33,8 +51,9 @@ Answer Console::run_command(std::string_view line) {
   line.remove_prefix(trim(line).data() - line.data());
 
   const bool is_chat_command = line.starts_with('/');
-  const std::string_view name = is_chat_command ? "say" : line.substr(0, line.find_first_of(" \t"));
-  const Command& command = find_command(name);
+  const std::string_view name =
+      is_chat_command ? chat_command_name(line) : line.substr(0, line.find_first_of(" \t"));
+  const Command& command = find_command(is_chat_command ? "say" : name);
   Arguments arguments(is_chat_command ? line : line.substr(std::min(name.size() + 1, line.size())),
                       command.usage(), player_);
   try {

@@ -1,5 +1,6 @@
 #include "host/program.h"
 
+#include <set>
 #include <sstream>
 
 #include <fcntl.h>
@@ -117,6 +118,66 @@ TEST_F(Program, EachBadLineGetsOneErrorAndChangesNothing) {
   }
   EXPECT_EQ(answers.back()["result"]["name"], "air");
   EXPECT_EQ(played.status, 1);
+}
+
+TEST_F(Program, ErrorsSayWhatToDo) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"/time", "/time: there is no current player; use `join NAME` or `as NAME`"},
+      {"/setpassword\x01secret", "/setpassword: there is no current player; use `join NAME` or `as NAME`"},
+      {"node ~ 0 0", "node: ~ is relative to the current player; join first"},
+      {"fill -4 0 -4 4 0 9 default:stone", ""},
+      {"join ann", ""},
+      {"dig 9 0 0", "dig: (9,0,0) is 8.6 nodes away; your reach is 4"},
+      {"click 0 0 0 up", "click: a face is one of +x -x +y -y +z -z"},
+      {"move main:0 main", "move: slots count from 1"},
+      {"count 0 0 0 160 160 160", "count: the box has 4173281 nodes; at most 4096000 are allowed"},
+      {"wield 10", "wield: \"10\" is not a whole number from 1 to 9"},
+      {"set 0 1 0", "set: write it as: set X Y Z NAME [PARAM2]"},
+  };
+  std::string lines;
+  for (const auto& [line, error] : cases) lines += cat(line, '\n');
+
+  const auto answers = play(lines).answers();
+
+  ASSERT_THAT(answers, SizeIs(std::size(cases)));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto [line, error] = cases[i];
+    EXPECT_EQ(answers[i].value("error", ""), error) << line;
+  }
+}
+
+TEST_F(Program, EachLookAnswersInTheShapeThatScriptsRelyOn) {
+  const auto answers =
+      play(cat(arrive,
+               "set 1 1 0 default:chest\n/giveme default:apple\nwield 4\ndrop\n"
+               "node 1 1 0\nplayer\nobjects\nitem apple\nrecipes default:coal_lump\nrecipes \"\"\nitems"))
+          .answers();
+  using Keys = std::set<std::string>;
+  const auto keys = [](const json& object) {
+    Keys names;
+    for (const auto& [name, value] : object.items()) names.insert(name);
+    return names;
+  };
+
+  const json node = answers[6]["result"], player = answers[7]["result"], item = answers[9]["result"];
+  EXPECT_EQ(keys(node), (Keys{"name", "param2", "light", "fields", "lists", "timer"}));
+  EXPECT_EQ(node["lists"]["main"][0], "");
+  EXPECT_EQ(keys(player), (Keys{"name", "id", "pos", "hp", "breath", "wield", "lists", "attributes",
+                                "physics", "attached", "animation", "hud"}));
+  EXPECT_EQ(keys(player["physics"]), (Keys{"speed", "jump", "gravity"}));
+  EXPECT_EQ(keys(player["hud"]["health"]), (Keys{"number", "text"}));
+  EXPECT_EQ(keys(answers[8]["result"][0]), (Keys{"id", "name", "pos", "velocity", "item", "saved"}));
+  EXPECT_EQ(answers[8]["result"][0]["item"], "default:apple");
+  EXPECT_EQ(keys(item), (Keys{"name", "kind", "description", "groups", "stack_max", "light"}));
+  EXPECT_EQ(item["name"], "default:apple");
+
+  const json made = answers[10]["result"];
+  ASSERT_THAT(made, SizeIs(2));
+  EXPECT_EQ(keys(made[0]), (Keys{"kind", "output", "inputs", "width", "time"}));
+  EXPECT_EQ(made[1]["kind"], "cooking");
+  EXPECT_EQ(answers[11]["result"], json::array()) << "a fuel makes nothing";
+  const std::vector<std::string> names = answers[12]["result"];
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
 }
 
 TEST_F(Program, WhatCannotStartLeavesNoWorldBehind) {
