@@ -192,6 +192,20 @@ TEST_F(Program, WhatCannotStartLeavesNoWorldBehind) {
   }
 }
 
+TEST_F(Program, WhatLoadingReportsComesWithTheFirstAnswerAndWarningsAlsoOnStandardError) {
+  EXPECT_EQ(play("").status, 0);
+  write_file(world / "auth.txt", "garbage\n");
+
+  const Played played = play("# nothing yet\nstep\nstep");
+
+  const auto answers = played.answers();
+  ASSERT_THAT(answers, SizeIs(2));
+  EXPECT_THAT(answers[0]["events"].dump(), HasSubstr(R"({"level":"error","text":"auth.txt is damaged)"));
+  EXPECT_EQ(answers[1]["events"], json::array());
+  EXPECT_THAT(played.err, HasSubstr("error: auth.txt is damaged"));
+  EXPECT_THAT(read_file(world / "loam.log").value(), HasSubstr("error: auth.txt is damaged"));
+}
+
 TEST_F(Program, ASecondProgramOnTheWorldIsRefused) {
   std::optional<Played> second;
   is_interrupted = [&] {
