@@ -212,6 +212,8 @@ void lone_player_walking(benchmark::State& state) {
     }
   }
   state.counters["bytes"] = heap_bytes() - heap_before;
+  state.counters["blocks"] = static_cast<double>(world.map().loaded_block_count());
+  state.counters["objects"] = static_cast<double>(world.engine().objects.all().size());
 }
 BENCHMARK(lone_player_walking)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kSecond);
 TARGET(.what = "Memory after a walk of 20,000 nodes, against one of 2,000",
