@@ -199,8 +199,13 @@ TARGET(.what = "One player standing on generated land, against real time",
 TARGET(.what = "Memory of one player's world", .figure = {"lone_player_standing", "bytes"},
        .at_most = 64_MiB);
 
-/// Memory after a walk of that many nodes along the land, in hops of a node at walking pace.
+/// Memory after a walk of that many nodes along the land, in hops of a node at walking pace. What a walker
+/// holds swings twofold with where it stands, for each row of chunks that its land reaches brings a
+/// thousand new blocks and more, and a village site the land around it, all held for some seconds. So the
+/// memory that the walk leaves is taken once the player has stood until the longest such hold (30 s) has
+/// run out and a save has let the land go; the figures at its last step are shown beside it.
 void lone_player_walking(benchmark::State& state) {
+  constexpr double seconds_to_settle = 40;
   const int distance = static_cast<int>(state.range(0));
   const double heap_before = heap_bytes();
   World world{{.generator = "v7", .on_disk = true}};
@@ -211,6 +216,9 @@ void lone_player_walking(benchmark::State& state) {
       world.wait(0.25);
     }
   }
+  state.counters["walking_bytes"] = heap_bytes() - heap_before;
+  state.counters["walking_blocks"] = static_cast<double>(world.map().loaded_block_count());
+  world.wait(seconds_to_settle);
   state.counters["bytes"] = heap_bytes() - heap_before;
   state.counters["blocks"] = static_cast<double>(world.map().loaded_block_count());
   state.counters["objects"] = static_cast<double>(world.engine().objects.all().size());
