@@ -52,6 +52,24 @@ TEST(Mob, OnlyWildOnesGoWhenTheirLandIsLeftAndThePeriodicSaveTouchesNone) {
   }
 }
 
+TEST(Mob, CreaturesHoldNoLandOnceThePlayerHasWalkedAway) {
+  Pasture world;
+  for (int i = 0; i < 6; ++i) world.put("mobs_animal:sheep_white", {3 * i - 8, 1, 5 - 2 * i});
+  world.put_pet("mobs_animal:kitten", {2, 1, 2});
+  world.wait(20);
+
+  for (int x = 0; x < 300; ++x) {
+    world.ann.set_pos({static_cast<double>(x), 0.5, 0});
+    world.wait(0.25);
+  }
+  world.wait(40);
+
+  for (const NodePos block : blocks_touching(Box::around({}, {40, 16, 40})))
+    EXPECT_FALSE(world.map().is_loaded(as_block(block).origin())) << block;
+  EXPECT_THAT(world.entities("mobs_animal:sheep_white"), IsEmpty());
+  EXPECT_THAT(world.entities("mobs_animal:kitten"), IsEmpty());
+}
+
 TEST(Mob, WithoutFarRemovalItExpiresUnlessAPlayerIsNear) {
   Pasture world({{"test:mayfly", {.order = MobOrder::stand, .lifetimer = 1}}},
                 {.settings = {{"remove_far_mobs", "false"}}});
