@@ -199,23 +199,29 @@ TARGET(.what = "One player standing on generated land, against real time",
 TARGET(.what = "Memory of one player's world", .figure = {"lone_player_standing", "bytes"},
        .at_most = 64_MiB);
 
-/// Memory after a walk of that many nodes along the land, in hops of a node at walking pace. What a walker
+/// Memory over a walk of that many nodes along the land, in hops of a node at walking pace. What a walker
 /// holds swings twofold with where it stands, for each row of chunks that its land reaches brings a
 /// thousand new blocks and more, and a village site the land around it, all held for some seconds. So the
-/// memory that the walk leaves is taken once the player has stood until the longest such hold (30 s) has
-/// run out and a save has let the land go; the figures at its last step are shown beside it.
+/// walk is weighed twice: by the most it held over its last 2,000 nodes, sampled every 100, and by what it
+/// leaves once the player has stood until the longest such hold (30 s) has run out and a save has let the
+/// land go.
 void lone_player_walking(benchmark::State& state) {
   constexpr double seconds_to_settle = 40;
+  constexpr int sampled_stretch = 2000, sample_spacing = 100;
   const int distance = static_cast<int>(state.range(0));
   const double heap_before = heap_bytes();
   World world{{.generator = "v7", .on_disk = true}};
   const TestPlayer player = world.join_with_kit("singleplayer");
+  double late_peak = 0;
   for (auto _ : state) {
     for (int x = 0; x < distance; ++x) {
       if (x % 4 == 0) player.set_pos(find_spawn_place(world.map(), {x, 20, 0}).centre().raised(-0.5));
       world.wait(0.25);
+      if (x >= distance - sampled_stretch && x % sample_spacing == 0)
+        late_peak = std::max(late_peak, heap_bytes());
     }
   }
+  state.counters["late_peak_bytes"] = late_peak - heap_before;
   state.counters["walking_bytes"] = heap_bytes() - heap_before;
   state.counters["walking_blocks"] = static_cast<double>(world.map().loaded_block_count());
   world.wait(seconds_to_settle);
@@ -227,6 +233,9 @@ BENCHMARK(lone_player_walking)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(bench
 TARGET(.what = "Memory after a walk of 20,000 nodes, against one of 2,000",
        .figure = {"lone_player_walking/20000", "bytes"}, .baseline = {"lone_player_walking/2000", "bytes"},
        .at_most = 1.5_times);
+TARGET(.what = "The most memory over the last 2,000 nodes of a walk of 20,000, against a walk of 2,000",
+       .figure = {"lone_player_walking/20000", "late_peak_bytes"},
+       .baseline = {"lone_player_walking/2000", "late_peak_bytes"}, .at_most = 1.5_times);
 
 }  // namespace
 }  // namespace loam
