@@ -15,6 +15,17 @@ bool same_extras(const BlockExtras& a, const BlockExtras& b) {
          std::equal(a.timers.begin(), a.timers.end(), b.timers.begin(), b.timers.end(), same_timer);
 }
 
+/// Whether each entry belongs to one of the block's own cells.
+bool in_cells(const auto& by_index) {
+  return by_index.empty() || (by_index.begin()->first >= 0 && by_index.rbegin()->first < block_volume);
+}
+
+void check_cells(const Block& block) {
+  if (const BlockExtras* extras = block.extras()) {
+    must(in_cells(extras->metadata) && in_cells(extras->timers), "metadata and timers lie in the block");
+  }
+}
+
 void check_round_trip(Block& block, const ItemTypes& types) {
   const std::unique_ptr<Block> read = decode_block({}, encode_block(block, types), types);
   for (int index = 0; index < (block.is_uniform() && read->is_uniform() ? 1 : block_volume); ++index) {
@@ -36,6 +47,7 @@ void fuzz(std::string_view input) {
   } catch (const Error&) {
     return;
   }
+  check_cells(*block);
   check_round_trip(*block, types);
 }
 

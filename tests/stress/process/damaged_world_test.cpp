@@ -21,10 +21,16 @@ class DamagedWorld : public testing::Test {
   }
 
   /// Does what would rewrite every part of the world, whether or not it is allowed to. Gives the complaints.
-  std::string play(int expected_status, bool multiplayer = true) const {
+  std::string play(int expected_status, bool multiplayer = true) {
     LoamProcess loam(directory.path(), multiplayer);
-    for (const char* line : {"join bob", "leave", "join ann", "set 8 1 9 default:dirt", "/setspawn",
+    std::vector<std::string> lines{"join bob", "leave"};
+    // One who has never played before, so that an account is added.
+    if (multiplayer) lines.push_back(cat("join newcomer", ++newcomers));
+    for (const char* line : {"join ann", "set 8 1 9 default:dirt", "/setspawn",
                              "/spawnentity boats:boat 9,1,9", "step 2", "save"}) {
+      lines.emplace_back(line);
+    }
+    for (const std::string& line : lines) {
       loam.send(line);
       loam.receive();
     }
@@ -33,7 +39,7 @@ class DamagedWorld : public testing::Test {
   }
 
   /// Spoils a row in each way, plays, and puts the row back.
-  void expect_reported_and_kept(auto table, auto key, std::string_view message, int status) const {
+  void expect_reported_and_kept(auto table, auto key, std::string_view message, int status) {
     const auto read = [&] { return Database::open(directory / "world.sqlite")->read(table, key).value(); };
     const auto write = [&](std::string_view bytes) {
       const auto database = Database::open(directory / "world.sqlite");
@@ -51,6 +57,7 @@ class DamagedWorld : public testing::Test {
   }
 
   const ScratchDirectory directory;
+  int newcomers = 0;
 };
 
 TEST_F(DamagedWorld, ARowIsReportedAndNeverWrittenOver) {

@@ -17,7 +17,7 @@ using ItemCounts = std::map<std::string, int>;
 /// What each chest, each player and the ground hold.
 using Census = std::map<std::string, ItemCounts>;
 
-constexpr int short_form_kills = 12;
+constexpr int short_form_kills = 48;
 constexpr std::string_view traders[] = {"ann", "bob"};
 /// In different blocks.
 constexpr std::string_view chests[] = {"-2 1 0", "2 1 0"};
