@@ -67,15 +67,28 @@ void PlayerStore::write_changes(Database::Transaction& transaction) {
   for (const auto& [name, data] : unsaved_) {
     if (!data) {
       transaction.erase(NameTable::players, name);
-    } else if (data != database_.read(NameTable::players, name)) {
+    } else if (data != stored_bytes_of(name)) {
       transaction.write(NameTable::players, name, *data);
     }
   }
 }
 
+void PlayerStore::changes_saved() {
+  written_.clear();
+  for (auto& [name, data] : unsaved_) {
+    if (data) written_.emplace(name, std::move(*data));
+  }
+  unsaved_.clear();
+}
+
 std::optional<std::string> PlayerStore::bytes_of(std::string_view name) const {
   const auto unsaved = unsaved_.find(name);
-  return unsaved != unsaved_.end() ? unsaved->second : database_.read(NameTable::players, name);
+  return unsaved != unsaved_.end() ? unsaved->second : stored_bytes_of(name);
+}
+
+std::optional<std::string> PlayerStore::stored_bytes_of(std::string_view name) const {
+  const auto written = written_.find(name);
+  return written != written_.end() ? written->second : database_.read(NameTable::players, name);
 }
 
 }  // namespace loam
