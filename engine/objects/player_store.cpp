@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::uint8_t player_version = 1;
 
-std::string encode(const StoredPlayer& player) {
+std::string encode(const StoredPlayer& player, Compressor& compressor) {
   ByteWriter out;
   out.u8(player_version);
   for (double number : {player.pos.x, player.pos.y, player.pos.z, player.yaw, player.look_vertical})
@@ -20,7 +20,7 @@ std::string encode(const StoredPlayer& player) {
     out.text(name);
     out.text(text);
   }
-  return compress(out.bytes());
+  return compressor.compress(out.bytes());
 }
 
 StoredPlayer decode(std::string_view data, const ItemTypes& types) {
@@ -58,7 +58,7 @@ std::optional<StoredPlayer> PlayerStore::load(std::string_view name) const {
 }
 
 void PlayerStore::put(std::string_view name, const StoredPlayer& player) {
-  unsaved_[std::string(name)] = encode(player);
+  unsaved_[std::string(name)] = encode(player, compressor_);
 }
 
 void PlayerStore::erase(std::string_view name) { unsaved_[std::string(name)] = std::nullopt; }

@@ -7,6 +7,7 @@
 
 #include "engine/items/item_types.h"
 #include "engine/objects/player.h"
+#include "engine/storage/bytes.h"
 #include "engine/storage/database.h"
 
 namespace loam {
@@ -42,6 +43,8 @@ class PlayerStore : public Saveable {
 
   const ItemTypes& types_;
   const Database& database_;
+  // Every player about is stored again at each save.
+  Compressor compressor_;
   /// Nothing for a player who is to be erased.
   std::map<std::string, std::optional<std::string>, std::less<>> unsaved_;
   /// The players of the last save, as it stored them, so that a save need not read them back to compare.
