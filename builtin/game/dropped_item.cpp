@@ -91,7 +91,11 @@ void DroppedItem::on_activate(std::string_view saved, double seconds_unloaded) {
 }
 
 std::string DroppedItem::snapshot() const {
-  return serialize(Value::record({{"itemstring", itemstring()}, {"age", age}, {"dropped_by", dropped_by}}));
+  return RecordText()
+      .field("itemstring", itemstring())
+      .field("age", age)
+      .field("dropped_by", dropped_by)
+      .text();
 }
 
 void DroppedItem::on_step(double dtime) {

@@ -1,6 +1,7 @@
 // The text form of a `Value`: return {"an item", 2, name = true, ["any name"] = {x = 1}}
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/text.h"
 #include "engine/core/value.h"
@@ -21,6 +22,16 @@ bool is_plain_name(std::string_view name) {
 
 void write_value(std::string& out, const Value& value);
 
+void write_field_name(std::string& out, std::string_view name) {
+  out += is_plain_name(name) ? name : cat('[', quote_text(name), ']');
+  out += " = ";
+}
+
+void write_number(std::string& out, double number) {
+  std::array<char, 32> digits;
+  out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+}
+
 void write_table(std::string& out, const Value& table) {
   std::string_view separator;
   out += '{';
@@ -30,8 +41,7 @@ void write_table(std::string& out, const Value& table) {
   }
   for (const auto& [name, field] : table.fields()) {
     out += std::exchange(separator, ", ");
-    out += is_plain_name(name) ? name : cat('[', quote_text(name), ']');
-    out += " = ";
+    write_field_name(out, name);
     write_value(out, field);
   }
   out += '}';
@@ -41,8 +51,7 @@ void write_value(std::string& out, const Value& value) {
   if (value.is_table()) {
     write_table(out, value);
   } else if (const auto number = value.number()) {
-    std::array<char, 32> digits;
-    out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), *number).ptr);
+    write_number(out, *number);
   } else if (const auto text = value.text()) {
     out += quote_text(*text);
   } else if (const auto flag = value.flag()) {
@@ -148,5 +157,26 @@ std::string serialize(const Value& value) {
 }
 
 std::optional<Value> deserialize(std::string_view text) { return Parser(text).document(); }
+
+RecordText& RecordText::field(std::string_view name, double number) {
+  begin_field(name);
+  if (std::isfinite(number)) {
+    write_number(text_, number);
+  } else {
+    text_ += "nil";
+  }
+  return *this;
+}
+
+RecordText& RecordText::field(std::string_view name, std::string_view text) {
+  begin_field(name);
+  text_ += quote_text(text);
+  return *this;
+}
+
+void RecordText::begin_field(std::string_view name) {
+  text_ += std::exchange(separator_, ", ");
+  write_field_name(text_, name);
+}
 
 }  // namespace loam

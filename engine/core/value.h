@@ -76,4 +76,26 @@ std::string serialize(const Value& value);
 /// Nothing for a text that is malformed or nested too deeply.
 std::optional<Value> deserialize(std::string_view text);
 
+/// The text that `serialize(Value::record(...))` gives for fields of numbers and texts, written without
+/// building the record: the periodic save takes a snapshot of thousands of small ones.
+///
+///     RecordText().field("itemstring", item).field("age", age).text();
+class RecordText {
+ public:
+  RecordText& field(std::string_view name, double number);
+  RecordText& field(std::string_view name, std::string_view text);
+  /// Left out when it is nothing, as a record leaves it out.
+  template <typename T>
+  RecordText& field(std::string_view name, const std::optional<T>& maybe) {
+    return maybe ? field(name, *maybe) : *this;
+  }
+  std::string text() const { return text_ + '}'; }
+
+ private:
+  void begin_field(std::string_view name);
+
+  std::string text_ = "return {";
+  std::string_view separator_;
+};
+
 }  // namespace loam

@@ -60,6 +60,8 @@ void Block::compact() {
     if (extras_->metadata.empty() && extras_->timers.empty() && extras_->unsettled.none()) extras_.reset();
   }
   if (is_uniform()) return;
+  // Cells of two known types cannot all be alike: a block that was only lit again is not read through.
+  if (mixture_->contents_exact && mixture_->contents.size() > 1) return;
   if (!all_alike(mixture_->cells)) {
     if (!mixture_->contents_exact) mixture_->contents = types_among(mixture_->cells);
     mixture_->contents_exact = true;

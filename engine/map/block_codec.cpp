@@ -151,6 +151,8 @@ void read_extras(ByteReader& in, BlockExtras& extras, const ItemTypes& types) {
 
 std::string encode_block(const Block& block, const ItemTypes& types) {
   ByteWriter out;
+  // The planes, the sky and a little for the rest.
+  out.reserve(block.is_uniform() ? 64 : 4 * (block_volume + 1) + block_area + 64);
   out.u8(format_version);
   out.u16(block.load_actions_passed);
   write_sky(out, block.sky());

@@ -95,9 +95,20 @@ void BlockStore::encode_ahead() {
   }
 }
 
+void BlockStore::encode_changed_ahead(int steps_to_save) {
+  const std::size_t share = (changed_.size() - changed_passed_) / (steps_to_save + 1);
+  for (const std::size_t end = changed_passed_ + share; changed_passed_ < end; ++changed_passed_) {
+    Block* block = find(BlockPos::from_key(changed_[changed_passed_]));
+    if (!block || block->encoded_ahead) continue;
+    encoded_[block->pos] = encode(*block);
+    block->encoded_ahead = true;
+  }
+}
+
 void BlockStore::write_changes(Database::Transaction& transaction) {
   for (const BlockPos pos : erased_) transaction.erase(BlockTable::nodes, pos);
   sort_unique(changed_);
+  changed_passed_ = 0;
   for (const std::uint64_t key : changed_) {
     const BlockPos pos = BlockPos::from_key(key);
     if (Block* block = find(pos)) {
@@ -111,6 +122,7 @@ void BlockStore::changes_saved() {
     if (Block* block = find(BlockPos::from_key(key))) block->changed = block->encoded_ahead = false;
   }
   changed_.clear();
+  changed_passed_ = 0;
   erased_.clear();
   to_encode_.clear();
   encoded_.clear();

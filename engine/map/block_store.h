@@ -62,6 +62,9 @@ class BlockStore : public Saveable {
 
   /// Does a share of the next save's work on new blocks, so that no single step has to do it all.
   void encode_ahead();
+  /// Encodes a share of the blocks changed since the last save, which is that many steps away. One that
+  /// changes again is encoded again, by the save if need be.
+  void encode_changed_ahead(int steps_to_save);
   void write_changes(Database::Transaction& transaction) override;
   void changes_saved() override;
 
@@ -87,6 +90,8 @@ class BlockStore : public Saveable {
 
   // Since the last save.
   std::vector<std::uint64_t> changed_;
+  /// How much of `changed_` has been encoded ahead.
+  std::size_t changed_passed_ = 0;
   std::set<BlockPos> erased_;
   std::deque<BlockPos> to_encode_;
   std::map<BlockPos, std::string> encoded_;

@@ -126,6 +126,8 @@ void Map::step(double dtime) {
   parts_->store.encode_ahead();
 }
 
+void Map::prepare_save(int steps_to_save) { parts_->store.encode_changed_ahead(steps_to_save); }
+
 void Map::report_changes(bool on) { parts_->reports_changes = on; }
 
 void Map::write_changes(Database::Transaction& transaction) {

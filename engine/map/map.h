@@ -135,6 +135,8 @@ class Map : public Saveable {
   /// Loads or generates and activates the blocks in range of the viewpoints, at once.
   void activate_now();
   void step(double dtime);
+  /// Does a share of the save's work in each of the steps before it.
+  void prepare_save(int steps_to_save);
   void report_changes(bool on);
   std::size_t loaded_block_count() const { return blocks_.size(); }
 

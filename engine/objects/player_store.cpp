@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::uint8_t player_version = 1;
 
-std::string encode(const StoredPlayer& player) {
+std::string encode(const StoredPlayer& player, Compressor& compressor) {
   ByteWriter out;
   out.u8(player_version);
   for (double number : {player.pos.x, player.pos.y, player.pos.z, player.yaw, player.look_vertical})
@@ -20,7 +20,7 @@ std::string encode(const StoredPlayer& player) {
     out.text(name);
     out.text(text);
   }
-  return compress(out.bytes());
+  return compressor.compress(out.bytes());
 }
 
 StoredPlayer decode(std::string_view data, const ItemTypes& types) {
@@ -58,7 +58,7 @@ std::optional<StoredPlayer> PlayerStore::load(std::string_view name) const {
 }
 
 void PlayerStore::put(std::string_view name, const StoredPlayer& player) {
-  unsaved_[std::string(name)] = encode(player);
+  unsaved_[std::string(name)] = encode(player, compressor_);
 }
 
 void PlayerStore::erase(std::string_view name) { unsaved_[std::string(name)] = std::nullopt; }
@@ -67,15 +67,28 @@ void PlayerStore::write_changes(Database::Transaction& transaction) {
   for (const auto& [name, data] : unsaved_) {
     if (!data) {
       transaction.erase(NameTable::players, name);
-    } else if (data != database_.read(NameTable::players, name)) {
+    } else if (data != stored_bytes_of(name)) {
       transaction.write(NameTable::players, name, *data);
     }
   }
 }
 
+void PlayerStore::changes_saved() {
+  written_.clear();
+  for (auto& [name, data] : unsaved_) {
+    if (data) written_.emplace(name, std::move(*data));
+  }
+  unsaved_.clear();
+}
+
 std::optional<std::string> PlayerStore::bytes_of(std::string_view name) const {
   const auto unsaved = unsaved_.find(name);
-  return unsaved != unsaved_.end() ? unsaved->second : database_.read(NameTable::players, name);
+  return unsaved != unsaved_.end() ? unsaved->second : stored_bytes_of(name);
+}
+
+std::optional<std::string> PlayerStore::stored_bytes_of(std::string_view name) const {
+  const auto written = written_.find(name);
+  return written != written_.end() ? written->second : database_.read(NameTable::players, name);
 }
 
 }  // namespace loam

@@ -7,6 +7,7 @@
 
 #include "engine/items/item_types.h"
 #include "engine/objects/player.h"
+#include "engine/storage/bytes.h"
 #include "engine/storage/database.h"
 
 namespace loam {
@@ -33,15 +34,22 @@ class PlayerStore : public Saveable {
   void erase(std::string_view name);
 
   void write_changes(Database::Transaction& transaction) override;
-  void changes_saved() override { unsaved_.clear(); }
+  void changes_saved() override;
 
  private:
   std::optional<std::string> bytes_of(std::string_view name) const;
+  /// What the database holds, read back only for a player who was not in the last save.
+  std::optional<std::string> stored_bytes_of(std::string_view name) const;
 
   const ItemTypes& types_;
   const Database& database_;
+  // Every player about is stored again at each save.
+  Compressor compressor_;
   /// Nothing for a player who is to be erased.
   std::map<std::string, std::optional<std::string>, std::less<>> unsaved_;
+  /// The players of the last save, as it stored them, so that a save need not read them back to compare.
+  /// Only those about at that save are kept.
+  std::map<std::string, std::string, std::less<>> written_;
 };
 
 }  // namespace loam

@@ -9,6 +9,9 @@ namespace loam {
 namespace {
 
 constexpr double seconds_between_saves = 5;
+/// A save step would have to encode every block changed since the last, so the steps just before it
+/// take a share. Few enough that most of those blocks do not change again before the save.
+constexpr int steps_preparing_a_save = 6;
 
 constexpr std::pair<std::string_view, std::string_view> default_settings[] = {
     {"enable_damage", "true"},         {"mg_name", "v7"},
@@ -170,7 +173,13 @@ void Engine::step() {
     objects.collect_removed();
     count_down_to_shutdown();
   });
-  if (stepped && clock.game_time() + time_tolerance >= next_save_time_) save();
+  if (!stepped) return;
+  const double until_save = next_save_time_ - clock.game_time();
+  if (until_save <= time_tolerance) {
+    save();
+  } else if (until_save < steps_preparing_a_save * step_length_ + time_tolerance) {
+    map.prepare_save(static_cast<int>(std::lround(until_save / step_length_)));
+  }
 }
 
 Outcome Engine::run_guarded(const std::function<void()>& work) {

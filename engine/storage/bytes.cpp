@@ -1,5 +1,6 @@
 #include "engine/storage/bytes.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <memory>
@@ -13,9 +14,12 @@ namespace {
 
 constexpr std::size_t max_decompressed_size = std::size_t{256} << 20;
 
+// One append a number: a save writes millions of them.
 template <typename Number>
 void put(std::string& bytes, Number number) {
-  for (std::size_t i = 0; i < sizeof number; ++i) bytes += static_cast<char>(number >> 8 * i);
+  std::array<char, sizeof number> little;
+  for (std::size_t i = 0; i < sizeof number; ++i) little[i] = static_cast<char>(number >> 8 * i);
+  bytes.append(little.data(), little.size());
 }
 
 template <typename Number>

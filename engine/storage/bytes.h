@@ -17,6 +17,8 @@ class ByteWriter {
   void f64(double number);
   void text(std::string_view text);
   void raw(std::string_view bytes);
+  /// Room for that many bytes more, so that a long record is not copied as it grows.
+  void reserve(std::size_t more) { bytes_.reserve(bytes_.size() + more); }
 
   const std::string& bytes() const { return bytes_; }
 

@@ -22,6 +22,29 @@ TEST(Value, ReadsBackExactlyFromOneLine) {
   EXPECT_EQ(deserialize(text), std::optional(value));
 }
 
+// A snapshot written field by field must read back as the record would: old worlds hold the record's text.
+TEST(Value, ARecordWrittenFieldByFieldIsTheRecordsText) {
+  const std::optional<std::string> nobody, ann = "ann";
+  const std::string odd = "say \"hi\"\n\t\x7f";
+  EXPECT_EQ(RecordText().text(), serialize(Value::record()));
+  EXPECT_EQ(RecordText()
+                .field("itemstring", "default:dirt 3")
+                .field("age", 0.1 + 0.2)
+                .field("by", nobody)
+                .field("dropped_by", ann)
+                .field(odd, odd)
+                .field("2nd", -1e-300)
+                .field("inf", std::numeric_limits<double>::infinity())
+                .text(),
+            serialize(Value::record({{"itemstring", "default:dirt 3"},
+                                     {"age", 0.1 + 0.2},
+                                     {"by", nobody},
+                                     {"dropped_by", ann},
+                                     {odd, odd},
+                                     {"2nd", -1e-300},
+                                     {"inf", std::numeric_limits<double>::infinity()}})));
+}
+
 TEST(Value, ANumberKeyReadsAsItsText) {
   EXPECT_EQ(deserialize("return {[-17] = true, [\"a\"] = 1}"),
             std::optional(Value::record({{"-17", true}, {"a", 1}})));

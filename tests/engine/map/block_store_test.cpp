@@ -27,6 +27,24 @@ TEST(BlockStore, KeepsUnknownNodesWithTheirContentsAndResolvesAliases) {
   EXPECT_EQ(Metadata::from_value(metadata.to_value(), map.types), metadata);
 }
 
+TEST(BlockStore, ABlockEncodedAheadOfTheSaveIsSavedAsItIsAtTheSave) {
+  BareMap map;
+  map.set(home, "stone");
+  map.restart();
+  map.set(home, "dirt");
+  map->prepare_save(0);
+  map.set(home.above(), "stone");
+  map->meta(home).set("owner", "ann");
+  map->prepare_save(0);
+  map.set(next_door, "stone");
+  map.restart();
+
+  EXPECT_EQ(map.types.name(map->get_loading(home)), "dirt");
+  EXPECT_EQ(map.types.name(map->get_loading(home.above())), "stone");
+  EXPECT_EQ(map->meta(home).get("owner"), "ann");
+  EXPECT_EQ(map.types.name(map->get_loading(next_door)), "stone");
+}
+
 TEST(BlockStore, AChangedBlockLeavesMemoryOnlyThroughASaveThatSucceeds) {
   BareMap map;
   map.set(home, "stone");

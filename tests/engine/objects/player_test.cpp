@@ -197,5 +197,24 @@ TEST(PlayerStore, ADamagedPlayerIsNotTakenForANewOne) {
   EXPECT_THROW(PlayerStore(types, *database).load("ann"), Error);
 }
 
+// A save compares each player with what it last stored rather than with the database, so what it keeps of
+// that must follow every save: the third save here differs from the second alone.
+TEST(PlayerStore, APlayerWhoGoesBackToAnEarlierStateIsStoredSo) {
+  const ItemTypes types;
+  const auto database = Database::in_memory();
+  PlayerStore store(types, *database);
+  const auto save_at = [&](Vec3 pos) {
+    store.put("ann", {.pos = pos});
+    Database::Transaction transaction(*database);
+    store.write_changes(transaction);
+    transaction.commit();
+    store.changes_saved();
+  };
+
+  for (const Vec3 pos : {Vec3{1, 2, 3}, Vec3{4, 5, 6}, Vec3{1, 2, 3}}) save_at(pos);
+
+  EXPECT_EQ(PlayerStore(types, *database).load("ann")->pos, (Vec3{1, 2, 3}));
+}
+
 }  // namespace
 }  // namespace loam
