@@ -35,6 +35,9 @@ void ActionQueue::add_function(std::string name, Function function) {
 }
 
 void ActionQueue::add_action(CircuitAction action) {
+  // A neighbour of a node at the map's edge can lie off the map, where nothing happens and no file could keep
+  // it.
+  if (!is_valid_pos(action.pos)) return;
   if (action.owcheck != ReplacementKey::none) remove_replaced_by(action);
   append(std::move(action));
 }

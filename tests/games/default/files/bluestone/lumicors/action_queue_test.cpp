@@ -33,6 +33,12 @@ TEST_F(CircuitQueue, RunsByPriorityThenByAgeAndPutsOffTheDelayedAndTheNew) {
   EXPECT_EQ(pass(), "");
 }
 
+TEST_F(CircuitQueue, KeepsNothingOffTheMap) {
+  queue.add_action({.pos = {-31001, -1, 0}, .func = "a"});
+  queue.add_action({.pos = {-31000, -1, 0}, .func = "b"});
+  EXPECT_EQ(pass(), "b");
+}
+
 TEST_F(CircuitQueue, OrdersAnyPrioritiesStably) {
   std::vector<std::pair<double, int>> expected, order;
   queue.add_function("note", [&](const CircuitAction& run) { order.emplace_back(-run.priority, run.pos.x); });
