@@ -64,10 +64,6 @@ void Registry::load_module(std::string_view name, const std::function<void()>& l
   loading_module_ = engine.log.running_module = no_module;
 }
 
-bool Registry::has_module(std::string_view name) const {
-  return std::find(module_names_.begin(), module_names_.end(), name) != module_names_.end();
-}
-
 void Registry::register_builtin_types() {
   register_item(":unknown", {
                                 .description = "Unknown Item",

@@ -38,7 +38,6 @@ class Registry {
   std::string_view loading_module() const { return loading_module_; }
   /// Those loaded so far, in order.
   const std::vector<std::string_view>& module_names() const { return module_names_; }
-  bool has_module(std::string_view name) const;
 
   /// Of the kind that the definition names. Handlers that it leaves out become the item actions below.
   void register_item(std::string_view name, ItemDef def);

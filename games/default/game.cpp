@@ -69,14 +69,14 @@ void Game::load_modules() {
   load<Fire>("fire", creative, default_);
   load<Throwing>("throwing", creative);
   load<Sponge>("sponge", default_);
-  auto& lumicor = load<Lumicor>("lumicors");
+  auto& lumicor = load<Lumicor>("lumicors", creative);
   load<Tnt>("tnt");
 
   auto& player_api = load<PlayerApi>("player_api");
-  auto& armor = load<Armor>("armorix", player_api);
+  auto& armor = load<Armor>("armorix", player_api, creative);
   load<Tenvue>("tenvue", armor);
-  load<Sethome>("sethome");
-  load<SurvivalInventory>("inventory");
+  load<Sethome>("sethome", creative);
+  load<SurvivalInventory>("inventory", armor);
   load<Beds>("beds", creative, player_api);
   load<Drops>("drops");
   load<Watch>("watch");
@@ -84,8 +84,8 @@ void Game::load_modules() {
   load<Dye>("dye");
   load<Wool>("wool");
   load<Colored>("colored");
-  load<Farming>("farming", default_, creative);
-  load<Flowers>("flowers", default_, creative);
+  auto& farming = load<Farming>("farming", default_, creative);
+  auto& flowers = load<Flowers>("flowers", default_, creative);
   load<Bonusbox>("bonusbox", default_);
   load<Vessels>("vessels", default_);
   load<DungeonLoot>("dungeon_loot");
@@ -93,9 +93,9 @@ void Game::load_modules() {
   auto& mobs = load<Mobs>("mobs");
   load<MobsAnimal>("mobs_animal", mobs);
   load<MobsMonster>("mobs_monster", mobs);
-  load<Hunger>("hunger", mobs);
+  load<Hunger>("hunger", mobs, flowers);
   auto& effectra = load<Effectra>("effectra");
-  load<Elixo>("elixo", effectra);
+  load<Elixo>("elixo", effectra, flowers, farming);
 
   auto& doors = load<Doors>("doors", default_, creative);
   // Both kinds of wall have the same recipe, and the later one gets it.

@@ -11,8 +11,10 @@ constexpr double full_bar_level = 63;
 
 }  // namespace
 
-Armor::Armor(Builtin& builtin, PlayerApi& player_api) : Services(builtin), player_api_(player_api) {
+Armor::Armor(Builtin& builtin, PlayerApi& player_api, Creative& creative)
+    : Services(builtin), player_api_(player_api) {
   set_player_armor = [this](Player player) { recompute(player); };
+  creative.armor_inventory_name = armor_inventory_name;
 
   builtin.register_on_player_receive_fields([this](const FormAnswer& answer) { change_skin(answer); });
   builtin.register_on_joinplayer([this](Player player) { welcome(player); });

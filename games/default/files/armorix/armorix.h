@@ -2,6 +2,7 @@
 #pragma once
 
 #include "builtin/game/services.h"
+#include "games/default/files/creative/creative.h"
 #include "games/default/files/player_api/player_api.h"
 
 namespace loam {
@@ -29,7 +30,7 @@ class Armor : Services {
   /// Each has a slot, in this order, and a group "armor_ELEMENT" whose rating is a piece's protection.
   static constexpr std::array<std::string_view, 4> elements = {"head", "torso", "legs", "feet"};
 
-  Armor(Builtin& builtin, PlayerApi& player_api);
+  Armor(Builtin& builtin, PlayerApi& player_api, Creative& creative);
 
   /// Works out protection, movement factors and looks from what the player wears.
   std::function<void(Player)> set_player_armor;

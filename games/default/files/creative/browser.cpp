@@ -46,7 +46,7 @@ void ItemBrowser::create_trash() {
 void ItemBrowser::register_tab(const CreativeTab& tab) {
   std::vector<Listing>& listings = listings_[std::string(tab.name)];
   for (const ItemDef* item : types.all()) {
-    if (item->description.empty() || is_hidden(*item) || !tab.accepts(*item)) continue;
+    if (item->description.empty() || is_hidden(*item) || !tab.accepts(*item, creative_)) continue;
     listings.push_back({item, to_lower(item->description)});
   }
   std::sort(listings.begin(), listings.end(),

@@ -1,6 +1,5 @@
-#include "games/default/files/armorix/armorix.h"
 #include "games/default/files/creative/browser.h"
-#include "games/default/files/sethome/sethome.h"
+#include "games/default/files/creative/creative.h"
 
 namespace loam {
 namespace {
@@ -56,7 +55,7 @@ std::string ItemBrowser::page_content(Player player, const CreativeTab& tab, con
       .include(paginor_.listcolors)
       .label({-5, -5}, tab.name);
   add_tab_buttons(form);
-  add_home_buttons(form, {10.25, 2.8});
+  creative_.add_home_buttons(form, {10.25, 2.8});
   form.image({0, 0.95, 5, 0.75}, cat("fnt_", tab.name, ".png"));
   add_paging_buttons(form, page, page_count);
   form.list(SlotOwner::viewer(), "main", {0, hotbar_top, columns, 1});
@@ -87,9 +86,9 @@ void ItemBrowser::add_items(Form& form, const View& view) {
 void ItemBrowser::add_own_inventory(Form& form, Player player) const {
   form.image({-0.2, 1.6, 11.35, 2.33}, "creative_bg.png")
       .list(SlotOwner::viewer(), "main", {0, 3.68, columns, 3}, columns);
-  if (!builtin.has_module("armorix")) return;
+  if (!creative_.armor_inventory_name) return;
 
-  const SlotOwner armor = SlotOwner::shared(armor_inventory_name(player.name()));
+  const SlotOwner armor = SlotOwner::shared(creative_.armor_inventory_name(player.name()));
   form.image({-0.3, 0.15, 3, 4.3}, "inventory_armor.png")
       .list(armor, "armor", {0, grid_top, 1, 2})
       .list(armor, "armor", {1, grid_top, 1, 2}, 2);

@@ -17,6 +17,14 @@ class Creative : Services {
   /// used up.
   bool is_free_for(std::string_view name) const { return is_enabled_for(name) && engine.is_singleplayer(); }
 
+  // The browser shows what modules that load after this one offer, and they set these.
+  /// The shared inventory whose list "armor" the tab "Inv" shows; without one it shows no armor.
+  std::function<std::string(std::string_view player_name)> armor_inventory_name;
+  /// The buttons of the home point, on every page.
+  std::function<void(Form&, Vec2)> add_home_buttons = [](Form&, Vec2) {};
+  /// A node with a circuit role is no plain block.
+  std::function<bool(const ItemDef&)> has_circuit_role = [](const ItemDef&) { return false; };
+
  private:
   void give_missing(Player digger, const std::vector<ItemStack>& drops) const;
 

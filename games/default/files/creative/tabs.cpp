@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/default/files/bluestone/lumicors/circuit_role.h"
+#include "games/default/files/creative/creative.h"
 
 namespace loam {
 namespace {
@@ -18,10 +18,10 @@ bool is_tool(const ItemDef& item) { return item.kind == ItemKind::tool || contai
 bool is_brew(const ItemDef& item) { return is_from(item, {"vessels:", "elixo:"}); }
 bool is_rail(const ItemDef& item) { return is_from(item, {"boats:", "carts:"}) || item.groups.lists("rail"); }
 
-bool is_block(const ItemDef& item) {
+bool is_block(const ItemDef& item, const Creative& creative) {
   if (contains(item.name, "cactus") || contains(item.name, "slimeblock")) return true;
   return item.kind == ItemKind::node && is_drawn_as_block(item.drawtype) && !is_stairs(item) &&
-         !item.extension<CircuitRole>();
+         !creative.has_circuit_role(item);
 }
 
 bool is_bluestone(const ItemDef& item) {
@@ -33,27 +33,33 @@ bool is_material(const ItemDef& item) {
          !is_from(item, {"boats:", "carts:", "vessels:", "elixo:", "bucket:", "doors:"});
 }
 
-bool is_none_of_those(const ItemDef& item) {
-  return !(is_block(item) || is_stairs(item) || is_bluestone(item) || is_rail(item) || is_food(item) ||
-           is_tool(item) || is_material(item) || is_brew(item));
+bool is_none_of_those(const ItemDef& item, const Creative& creative) {
+  return !(is_block(item, creative) || is_stairs(item) || is_bluestone(item) || is_rail(item) ||
+           is_food(item) || is_tool(item) || is_material(item) || is_brew(item));
 }
 
 bool is_not_stairs(const ItemDef& item) { return !is_stairs(item); }
 bool never(const ItemDef&) { return false; }
 
+/// Most filters look at the item alone.
+template <bool (*filter)(const ItemDef&)>
+bool by_item(const ItemDef& item, const Creative&) {
+  return filter(item);
+}
+
 // clang-format off
 constexpr CreativeTab tabs[] = {
-    {"inv",       "Inv", "inv",       "default:chest",                     {10.25, 6.9}, never,            "your inventory"},
-    {"all",       "All", "default",   "default:paper",                     {10.25, 0.1}, is_not_stairs,    "all items"},
-    {"blocks",    "1",   "build",     "default:dirt_with_grass",           {0, -0.9},    is_block,         "blocks"},
-    {"stairs",    "2",   "stairs",    "stairs:stair_default_mossycobble",  {1.15, -0.9}, is_stairs,        "cut shapes"},
-    {"bluestone", "3",   "bluestone", "lumicors_lightstone:lightstone_on", {2.3, -0.9},  is_bluestone,     "circuits, doors and TNT"},
-    {"rail",      "4",   "rail",      "boats:boat",                        {3.45, -0.9}, is_rail,          "rails, carts and boats"},
-    {"misc",      "5",   "misc",      "bucket:bucket_lava",                {4.6, -0.9},  is_none_of_those, "everything else"},
-    {"food",      "6",   "food",      "default:apple",                     {5.75, -0.9}, is_food,          "food"},
-    {"tools",     "7",   "tools",     "default:pick_diamond",              {6.9, -0.9},  is_tool,          "tools and weapons"},
-    {"matr",      "8",   "matr",      "default:emerald",                   {8.05, -0.9}, is_material,      "materials"},
-    {"brew",      "9",   "brew",      "vessels:glass_bottle",              {9.2, -0.9},  is_brew,          "potions and bottles"},
+    {"inv",       "Inv", "inv",       "default:chest",                     {10.25, 6.9}, by_item<never>,         "your inventory"},
+    {"all",       "All", "default",   "default:paper",                     {10.25, 0.1}, by_item<is_not_stairs>, "all items"},
+    {"blocks",    "1",   "build",     "default:dirt_with_grass",           {0, -0.9},    is_block,               "blocks"},
+    {"stairs",    "2",   "stairs",    "stairs:stair_default_mossycobble",  {1.15, -0.9}, by_item<is_stairs>,     "cut shapes"},
+    {"bluestone", "3",   "bluestone", "lumicors_lightstone:lightstone_on", {2.3, -0.9},  by_item<is_bluestone>,  "circuits, doors and TNT"},
+    {"rail",      "4",   "rail",      "boats:boat",                        {3.45, -0.9}, by_item<is_rail>,       "rails, carts and boats"},
+    {"misc",      "5",   "misc",      "bucket:bucket_lava",                {4.6, -0.9},  is_none_of_those,       "everything else"},
+    {"food",      "6",   "food",      "default:apple",                     {5.75, -0.9}, by_item<is_food>,       "food"},
+    {"tools",     "7",   "tools",     "default:pick_diamond",              {6.9, -0.9},  by_item<is_tool>,       "tools and weapons"},
+    {"matr",      "8",   "matr",      "default:emerald",                   {8.05, -0.9}, by_item<is_material>,   "materials"},
+    {"brew",      "9",   "brew",      "vessels:glass_bottle",              {9.2, -0.9},  by_item<is_brew>,       "potions and bottles"},
 };
 // clang-format on
 

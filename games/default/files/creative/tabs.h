@@ -7,6 +7,8 @@
 
 namespace loam {
 
+class Creative;
+
 /// One category of the creative item browser.
 struct CreativeTab {
   std::string_view name, title;
@@ -15,7 +17,7 @@ struct CreativeTab {
   std::string_view icon;
   /// Where its button lies.
   Vec2 pos;
-  bool (*accepts)(const ItemDef&);
+  bool (*accepts)(const ItemDef&, const Creative&);
   /// What it lists, in a few words for its button.
   std::string_view what;
 

@@ -29,7 +29,7 @@ void Hunger::register_bar() {
 }
 
 void Hunger::register_foods(const Mobs& mobs) {
-  if (builtin.has_module("flowers")) register_food("flowers:mushroom_red", {.saturation = 1, .poisen = 3});
+  register_food("flowers:mushroom_red", {.saturation = 1, .poisen = 3});
   if (mobs.mod == "nuvo") {
     for (const PoisonousFood& meat : raw_meats) {
       register_food(meat.item, {.saturation = meat.saturation, .poisen = meat.seconds});

@@ -36,7 +36,7 @@ bool fires(double& timer, double dtime, double period) {
 
 }  // namespace
 
-Hunger::Hunger(Builtin& builtin, const Mobs& mobs) : Services(builtin) {
+Hunger::Hunger(Builtin& builtin, const Mobs& mobs, const Flowers&) : Services(builtin) {
   if (!engine.settings.flag("enable_damage").value_or(false)) return;
 
   register_bar();

@@ -6,6 +6,7 @@
 
 namespace loam {
 
+class Flowers;
 class Mobs;
 
 struct Food {
@@ -28,7 +29,7 @@ class Hunger : Services {
  public:
   static constexpr int HUNGER_MAX = 30;
 
-  Hunger(Builtin& builtin, const Mobs& mobs);
+  Hunger(Builtin& builtin, const Mobs& mobs, const Flowers&);
 
   /// The level that is stored with the player.
   int read(Player player) const;

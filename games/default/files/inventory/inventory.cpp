@@ -11,7 +11,7 @@ constexpr int main_slots = 36;
 
 }  // namespace
 
-SurvivalInventory::SurvivalInventory(Builtin& builtin) : Services(builtin) {
+SurvivalInventory::SurvivalInventory(Builtin& builtin, const Armor&) : Services(builtin) {
   if (!engine.settings.flag("creative_mode").value_or(false)) {
     builtin.register_on_joinplayer([this](Player player) { welcome(player); });
   }
@@ -33,9 +33,7 @@ void SurvivalInventory::welcome(Player player) const {
       .list(SlotOwner::shared(split_inventory), "main", {8, 3.15})
       .image({1.5, 0, 2, 4}, "default_player2d.png");
   add_home_buttons(form, {9.2, 2.5});
-  if (builtin.has_module("armorix")) {
-    form.list(SlotOwner::shared(armor_inventory_name(player.name())), "armor", {0, 0, 1, 4});
-  }
+  form.list(SlotOwner::shared(armor_inventory_name(player.name())), "armor", {0, 0, 1, 4});
   player.set_inventory_form(form.layout());
 }
 

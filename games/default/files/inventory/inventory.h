@@ -6,9 +6,11 @@
 
 namespace loam {
 
+class Armor;
+
 class SurvivalInventory : Services {
  public:
-  explicit SurvivalInventory(Builtin& builtin);
+  SurvivalInventory(Builtin& builtin, const Armor&);
 
  private:
   void welcome(Player player) const;

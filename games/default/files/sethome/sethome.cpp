@@ -19,7 +19,8 @@ void add_home_buttons(Form& form, Vec2 pos) {
       .tooltip("sethome_go", "Go Home");
 }
 
-Sethome::Sethome(Builtin& builtin) : Services(builtin) {
+Sethome::Sethome(Builtin& builtin, Creative& creative) : Services(builtin) {
+  creative.add_home_buttons = add_home_buttons;
   builtin.register_chatcommand(
       "home", {
                   .description = "Teleport you to your home point",

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "builtin/game/services.h"
+#include "games/default/files/creative/creative.h"
 
 namespace loam {
 
@@ -10,7 +11,7 @@ void add_home_buttons(Form& form, Vec2 pos);
 
 class Sethome : Services {
  public:
-  explicit Sethome(Builtin& builtin);
+  Sethome(Builtin& builtin, Creative& creative);
 
   // All three need the player to be connected.
   bool set(std::string_view name, Vec3 pos) const;

@@ -13,12 +13,13 @@ std::string hook_function(std::string_view name) { return cat("autoconnect_hook_
 
 }  // namespace
 
-Lumicor::Lumicor(Builtin& builtin)
+Lumicor::Lumicor(Builtin& builtin, Creative& creative)
     : Services(builtin),
       CircuitSignals(types, map),
       resume_time_(setting("resumetime", default_resume_time)),
       delay_time_(setting("delaytime", default_steps_per_pass * engine.step_length()) *
                   (engine.is_singleplayer() ? 1 : server_slowdown)) {
+  creative.has_circuit_role = [](const ItemDef& item) { return item.extension<CircuitRole>() != nullptr; };
   load_action_queue(queue, engine);
   builtin.register_globalstep([this](double dtime) { step(dtime); });
   builtin.register_on_shutdown([this] { save_action_queue(queue, engine); });

@@ -5,6 +5,7 @@
 
 #include "builtin/game/services.h"
 #include "games/default/files/bluestone/lumicors/signals.h"
+#include "games/default/files/creative/creative.h"
 
 namespace loam {
 
@@ -21,7 +22,7 @@ class Lumicor : Services, public CircuitSignals {
  public:
   using AutoconnectHook = std::function<void(NodePos, Node placed_or_dug)>;
 
-  explicit Lumicor(Builtin& builtin);
+  Lumicor(Builtin& builtin, Creative& creative);
 
   // The first two run by themselves when a player places or digs; call them for nodes that code moves.
   void on_placenode(NodePos pos, Node node);

@@ -43,7 +43,8 @@ constexpr std::pair<std::string_view, std::string_view> old_names[] = {
 
 }  // namespace
 
-Elixo::Elixo(Builtin& builtin, Effectra& effectra) : Services(builtin), effectra_(effectra) {
+Elixo::Elixo(Builtin& builtin, Effectra& effectra, const Flowers&, const Farming&)
+    : Services(builtin), effectra_(effectra) {
   register_effect_types();
   for (const Potion& potion : potions) {
     register_potion({potion.basename, potion.contentstring, cat("elixo", potion.basename), potion.duration,
@@ -74,27 +75,20 @@ void Elixo::register_recipes() {
   };
   const char* const reed = "default:papyrus";
   const char* const wire = "lumicors:wire_00000000_off";
-  const bool has_flowers = builtin.has_module("flowers"), has_farming = builtin.has_module("farming");
-
   brew("breath", {reed, reed, reed, reed, reed, reed, reed, reed, bottle});
   brew("speedminus", {"default:dry_grass", "default:ice", bottle});
   brew("speedreset", {"elixo:speedplus", "elixo:speedminus"});
   brew("jumpreset", {"elixo:jumpplus", "elixo:jumpminus"});
-  if (has_flowers) {
-    brew("speedplus",
-         {"default:pine_sapling", "default:cactus", "flowers:oxeye_daisy", "default:junglegrass", bottle});
-    brew("jumpplus", {"flowers:tulip", "default:grass", wire, wire, bottle});
-  }
-  if (has_farming) {
-    brew("grav0", {wire, bottle});
-    brew("gravreset", {"elixo:grav0", "default:steel_ingot"});
-    brew("mole", {"default:pick_steel", "default:shovel_steel", bottle});
-    brew("regen2", {"default:gold_ingot", "farming:flour", "elixo:regen"});
-    brew("jumpminus",
-         {"default:leaves", "default:jungleleaves", "default:steel_ingot", "flowers:oxeye_daisy", bottle});
-  }
-  if (has_flowers && has_farming)
-    brew("regen", {"default:cactus", "farming:flour", "flowers:mushroom_brown", bottle});
+  brew("speedplus",
+       {"default:pine_sapling", "default:cactus", "flowers:oxeye_daisy", "default:junglegrass", bottle});
+  brew("jumpplus", {"flowers:tulip", "default:grass", wire, wire, bottle});
+  brew("grav0", {wire, bottle});
+  brew("gravreset", {"elixo:grav0", "default:steel_ingot"});
+  brew("mole", {"default:pick_steel", "default:shovel_steel", bottle});
+  brew("regen2", {"default:gold_ingot", "farming:flour", "elixo:regen"});
+  brew("jumpminus",
+       {"default:leaves", "default:jungleleaves", "default:steel_ingot", "flowers:oxeye_daisy", bottle});
+  brew("regen", {"default:cactus", "farming:flour", "flowers:mushroom_brown", bottle});
 }
 
 ItemStack Elixo::drink(const PotionDef& potion, Use use) {

@@ -8,6 +8,9 @@
 
 namespace loam {
 
+class Farming;
+class Flowers;
+
 struct PotionDef {
   std::string basename;
   std::string contentstring;
@@ -25,7 +28,7 @@ struct ItemHelp {
 
 class Elixo : Services {
  public:
-  Elixo(Builtin& builtin, Effectra& effectra);
+  Elixo(Builtin& builtin, Effectra& effectra, const Flowers&, const Farming&);
 
   void register_potion(const PotionDef& potion);
   /// Gives the stack that is then in the hand.
