@@ -210,12 +210,10 @@ std::vector<std::string> ItemTypes::alias_names() const {
 }
 
 const NodeSet& ItemTypes::node_set(std::span<const std::string> names) const {
-  const auto [place, is_new] = index_->sets.try_emplace({names.begin(), names.end()});
-  if (is_new) {
-    place->second.types_ = this;
-    place->second.names_ = place->first;
-  }
-  return place->second;
+  std::vector<std::string> key(names.begin(), names.end());
+  const auto found = index_->sets.find(key);
+  if (found != index_->sets.end()) return found->second;
+  return index_->sets.try_emplace(key, *this, key).first->second;
 }
 
 const NodeSet& ItemTypes::node_set(std::initializer_list<std::string_view> names) const {
@@ -238,18 +236,15 @@ ItemStack ItemTypes::stack(std::string_view name, int count) const {
   return result;
 }
 
-void NodeSet::catch_up() const {
+NodeSet::Membership NodeSet::learn(ContentId id) const {
   constexpr std::string_view group_prefix = "group:";
-  revision_ = types_->revision();
-  members_.assign(types_->id_count(), false);
+  const NodeDef& def = types_.def(id);
   for (const std::string_view name : names_) {
     const bool is_group = name.starts_with(group_prefix);
-    const std::string_view wanted = is_group ? name.substr(group_prefix.size()) : types_->resolve(name);
-    for (std::size_t id = 0; id < members_.size(); ++id) {
-      const NodeDef& def = types_->def(static_cast<ContentId>(id));
-      if (is_group ? def.groups.has(wanted) : def.name == wanted) members_[id] = true;
-    }
+    const std::string_view wanted = is_group ? name.substr(group_prefix.size()) : types_.resolve(name);
+    if (is_group ? def.groups.has(wanted) : def.name == wanted) return Membership::member;
   }
+  return Membership::other;
 }
 
 }  // namespace loam

@@ -15,21 +15,44 @@ namespace loam {
 
 class ItemTypes;
 
+/// What is worked out of each node type when it is first needed, kept by content id. All of it is forgotten
+/// when the type table changes, so nothing kept outlives the definition that it came from.
+template <typename Value>
+class TypeCache {
+ public:
+  explicit TypeCache(const ItemTypes& types) : types_(&types) {}
+
+  /// The type's entry as it was left since the table last changed, at first a `Value{}` for the caller to
+  /// fill in. Valid until the next call.
+  Value& operator[](ContentId id) const;
+
+ private:
+  const ItemTypes* types_;
+  mutable std::uint32_t revision_ = 0;
+  mutable std::vector<Value> known_;
+};
+
 /// Some node types, tested by content id. Made by `ItemTypes::node_set`; it follows later registrations.
 class NodeSet {
  public:
-  bool contains(ContentId id) const;
+  NodeSet(const ItemTypes& types, std::vector<std::string> names)
+      : types_(types), names_(std::move(names)), members_(types) {}
+
+  bool contains(ContentId id) const {
+    Membership& member = members_[id];
+    if (member == Membership::unknown) member = learn(id);
+    return member == Membership::member;
+  }
   bool contains(Node node) const { return contains(node.id); }
 
  private:
-  friend class ItemTypes;
+  enum class Membership : std::uint8_t { unknown, member, other };
 
-  void catch_up() const;
+  Membership learn(ContentId id) const;
 
-  const ItemTypes* types_ = nullptr;
+  const ItemTypes& types_;
   std::vector<std::string> names_;
-  mutable std::uint32_t revision_ = 0;
-  mutable std::vector<std::uint8_t> members_;
+  TypeCache<Membership> members_;
 };
 
 /// The little that light, liquids and movement ask of every node, packed so that the table stays in the
@@ -118,10 +141,16 @@ class ItemTypes {
   mutable std::uint32_t revision_ = 1;
 };
 
-inline bool NodeSet::contains(ContentId id) const {
-  if (!types_) return false;
-  if (revision_ != types_->revision()) catch_up();
-  return members_[static_cast<std::size_t>(id)];
+template <typename Value>
+Value& TypeCache<Value>::operator[](ContentId id) const {
+  if (revision_ != types_->revision()) {
+    revision_ = types_->revision();
+    known_.clear();
+    known_.resize(types_->id_count());
+  }
+  const auto index = static_cast<std::size_t>(id);
+  if (index >= known_.size()) known_.resize(std::max(index + 1, types_->id_count()));
+  return known_[index];
 }
 
 }  // namespace loam

@@ -80,22 +80,22 @@ bool Liquids::can_change(Node node) const {
 }
 
 Liquids::Kind Liquids::kind_of(Node liquid) {
-  if (std::exchange(kinds_revision_, types_.revision()) != types_.revision()) kinds_.clear();
-  const auto number = static_cast<std::size_t>(liquid.id);
-  if (number >= kinds_.size()) kinds_.resize(number + 1);
-  if (kinds_[number].flowing == ContentId::ignore) {
+  Kind& kind = kinds_[liquid.id];
+  if (kind.flowing == ContentId::ignore) {
     const Liquid& def = types_.def(liquid).liquid;
+    // Asking for an id can add one, which moves the entries of the cache.
     const auto id_of = [&](const std::string& name) { return name.empty() ? liquid.id : types_.id(name); };
-    kinds_[number] = {.source = id_of(def.source),
-                      .flowing = id_of(def.flowing),
-                      .lowest_level = std::max(0, highest_flow_level + 1 - def.range),
-                      .viscosity = std::max(1, def.viscosity),
-                      .renewable = def.renewable};
+    Kind learnt{.source = id_of(def.source),
+                .flowing = id_of(def.flowing),
+                .lowest_level = std::max(0, highest_flow_level + 1 - def.range),
+                .viscosity = std::max(1, def.viscosity),
+                .renewable = def.renewable};
     // A source without a flowing form stays where it is.
-    if (!types_.traits(kinds_[number].flowing).liquid_flowing)
-      kinds_[number].lowest_level = highest_flow_level + 1;
+    if (!types_.traits(learnt.flowing).liquid_flowing) learnt.lowest_level = highest_flow_level + 1;
+    kinds_[liquid.id] = learnt;
+    return learnt;
   }
-  return kinds_[number];
+  return kind;
 }
 
 void Liquids::disturb(MapCell cell) {

@@ -21,7 +21,7 @@ constexpr int flow_level(Node node) { return node.param2 & highest_flow_level; }
 class Liquids {
  public:
   Liquids(Map& map, const ItemTypes& types, BlockStore& store, const Clock& clock, Log& log)
-      : map_(map), types_(types), store_(store), clock_(clock), log_(log) {}
+      : map_(map), types_(types), store_(store), clock_(clock), log_(log), kinds_(types) {}
 
   void node_changed(MapCell cell, Node old_node);
   /// Takes up the flow that was under way when the block was saved.
@@ -61,9 +61,8 @@ class Liquids {
   /// How many at the front of the queue belong to the present round.
   std::size_t left_in_round_ = 0;
   std::int64_t last_beat_ = 0, round_ = 0;
-  /// By content id, filled as liquids are met.
-  std::vector<Kind> kinds_;
-  std::uint32_t kinds_revision_ = 0;
+  /// Filled as liquids are met.
+  TypeCache<Kind> kinds_;
 };
 
 }  // namespace loam

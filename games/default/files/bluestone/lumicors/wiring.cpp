@@ -56,10 +56,7 @@ CircuitRules rules_of(const auto* part, Node node) {
 
 const Wiring& CircuitRoles::learn(Node node) const {
   Wiring wiring = resolve(node, types_);
-  if (std::exchange(revision_, types_.revision()) != types_.revision()) known_.clear();
-
-  known_.resize(std::max(known_.size(), types_.id_count()));
-  auto& by_param2 = known_[static_cast<std::size_t>(node.id)];
+  auto& by_param2 = known_[node.id];
   if (by_param2.size() <= node.param2) by_param2.resize(node.param2 + 1);
   by_param2[node.param2] = std::make_unique<const Wiring>(std::move(wiring));
   return *by_param2[node.param2];

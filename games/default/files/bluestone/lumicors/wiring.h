@@ -38,14 +38,12 @@ struct Wiring {
 
 class CircuitRoles {
  public:
-  explicit CircuitRoles(const ItemTypes& types) : types_(types) {}
+  explicit CircuitRoles(const ItemTypes& types) : types_(types), known_(types) {}
 
   /// Valid until the next registration.
   const Wiring& wiring(Node node) const {
-    const auto id = static_cast<std::size_t>(node.id);
-    if (revision_ == types_.revision() && id < known_.size() && node.param2 < known_[id].size()) {
-      if (const Wiring* known = known_[id][node.param2].get()) return *known;
-    }
+    const auto& by_param2 = known_[node.id];
+    if (node.param2 < by_param2.size() && by_param2[node.param2]) return *by_param2[node.param2];
     return learn(node);
   }
 
@@ -84,9 +82,8 @@ class CircuitRoles {
   const Wiring& learn(Node node) const;
 
   const ItemTypes& types_;
-  mutable std::uint32_t revision_ = 0;
-  /// By content id, then by `param2`.
-  mutable std::vector<std::vector<std::unique_ptr<const Wiring>>> known_;
+  /// By `param2`.
+  TypeCache<std::vector<std::unique_ptr<const Wiring>>> known_;
 };
 
 }  // namespace loam
