@@ -10,9 +10,7 @@ class Bookshelf : Services {
   Bookshelf(Builtin& builtin, const Default& default_);
 
  private:
-  InventoryRules inventory_rules(const Default& default_);
-  void construct(NodePos pos);
-  void update_bookshelf(NodePos pos);
+  void count_books(NodePos pos) const;
 };
 
 }  // namespace loam

@@ -47,6 +47,18 @@ struct TransferWords {
   std::string_view move, put, take;
 };
 
+/// A wooden shelf that holds only items of one group.
+struct ShelfDef {
+  std::string description;
+  /// The front and the back.
+  Tile shelves;
+  /// The list of the node's inventory, and the group that its items must have.
+  std::string list, group;
+  TransferWords words;
+  /// Once the shelf is set up, and after each change of its contents.
+  std::function<void(NodePos)> changed;
+};
+
 class Default : Services {
  public:
   Default(Builtin& builtin, Creative& creative);
@@ -61,6 +73,8 @@ class Default : Services {
   void register_fence(std::string_view name, FenceDef fence);
   /// The types must be registered already.
   void register_leafdecay(const LeafDecayRule& rule);
+  /// Registers the node, in any module's namespace.
+  void register_shelf(std::string_view name, ShelfDef shelf) const;
 
   /// Whether the node has no "owner", or the player is its owner or holds "protection_bypass".
   bool can_interact_with_node(Player player, NodePos pos) const;

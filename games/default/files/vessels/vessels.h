@@ -13,7 +13,6 @@ class Vessels : Services {
  private:
   void register_bottle();
   void register_shelf(const Default& default_);
-  void construct_shelf(NodePos pos);
 };
 
 }  // namespace loam

@@ -1,0 +1,40 @@
+// A wooden shelf of 18 slots, in the world's own furniture and in other modules'.
+#include "games/default/files/default/default.h"
+
+namespace loam {
+namespace {
+
+constexpr int shelf_slots = 18;
+
+}  // namespace
+
+void Default::register_shelf(std::string_view name, ShelfDef shelf) const {
+  InventoryRules rules = logged_inventory(shelf.words, shelf.changed);
+  rules.allow_put = [group = shelf.group](const Transfer& put) {
+    return put.stack.group(group) != 0 ? put.stack.count() : 0;
+  };
+  const std::string item(name);
+  const Tile wood = "default_wood.png";
+  builtin.register_node(name,
+                        {
+                            .description = std::move(shelf.description),
+                            .groups = {{"choppy", 3}, {"oddly_breakable_by_hand", 2}, {"flammable", 3}},
+                            .tiles = {wood, wood, wood, wood, shelf.shelves, shelf.shelves},
+                            .paramtype2 = ParamType2::facedir,
+                            .is_ground_content = false,
+                            .sounds = node_sound_wood_defaults(),
+                            .on_construct =
+                                [this, list = shelf.list, changed = shelf.changed](NodePos pos) {
+                                  map.meta(pos).set("formspec", shelf_form(list).layout());
+                                  map.inventory(pos).set_size(list, shelf_slots);
+                                  if (changed) changed(pos);
+                                },
+                            .can_dig = [this, list = shelf.list](
+                                           const Dig& dig) { return map.inventory(dig.pos).is_empty(list); },
+                            .on_blast = [this, list = shelf.list,
+                                         item](NodePos pos) { return blast_container(pos, {list}, item); },
+                            .inventory = std::move(rules),
+                        });
+}
+
+}  // namespace loam
