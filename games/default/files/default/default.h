@@ -73,7 +73,7 @@ class Default : Services {
   void register_fence(std::string_view name, FenceDef fence);
   /// The types must be registered already.
   void register_leafdecay(const LeafDecayRule& rule);
-  /// Registers the node, in any module's namespace.
+  /// Registers the node alone; its recipe is the caller's.
   void register_shelf(std::string_view name, ShelfDef shelf) const;
 
   /// Whether the node has no "owner", or the player is its owner or holds "protection_bypass".

@@ -13,28 +13,31 @@ void Default::register_shelf(std::string_view name, ShelfDef shelf) const {
   rules.allow_put = [group = shelf.group](const Transfer& put) {
     return put.stack.group(group) != 0 ? put.stack.count() : 0;
   };
-  const std::string item(name);
+  const auto construct = [this, list = shelf.list, changed = shelf.changed](NodePos pos) {
+    map.meta(pos).set("formspec", shelf_form(list).layout());
+    map.inventory(pos).set_size(list, shelf_slots);
+    if (changed) changed(pos);
+  };
+  const auto is_empty = [this, list = shelf.list](const Dig& dig) {
+    return map.inventory(dig.pos).is_empty(list);
+  };
+  const auto blast = [this, list = shelf.list, item = std::string(name)](NodePos pos) {
+    return blast_container(pos, {list}, item);
+  };
+
   const Tile wood = "default_wood.png";
-  builtin.register_node(name,
-                        {
-                            .description = std::move(shelf.description),
-                            .groups = {{"choppy", 3}, {"oddly_breakable_by_hand", 2}, {"flammable", 3}},
-                            .tiles = {wood, wood, wood, wood, shelf.shelves, shelf.shelves},
-                            .paramtype2 = ParamType2::facedir,
-                            .is_ground_content = false,
-                            .sounds = node_sound_wood_defaults(),
-                            .on_construct =
-                                [this, list = shelf.list, changed = shelf.changed](NodePos pos) {
-                                  map.meta(pos).set("formspec", shelf_form(list).layout());
-                                  map.inventory(pos).set_size(list, shelf_slots);
-                                  if (changed) changed(pos);
-                                },
-                            .can_dig = [this, list = shelf.list](
-                                           const Dig& dig) { return map.inventory(dig.pos).is_empty(list); },
-                            .on_blast = [this, list = shelf.list,
-                                         item](NodePos pos) { return blast_container(pos, {list}, item); },
-                            .inventory = std::move(rules),
-                        });
+  builtin.register_node(name, {
+                                  .description = std::move(shelf.description),
+                                  .groups = {{"choppy", 3}, {"oddly_breakable_by_hand", 2}, {"flammable", 3}},
+                                  .tiles = {wood, wood, wood, wood, shelf.shelves, shelf.shelves},
+                                  .paramtype2 = ParamType2::facedir,
+                                  .is_ground_content = false,
+                                  .sounds = node_sound_wood_defaults(),
+                                  .on_construct = construct,
+                                  .can_dig = is_empty,
+                                  .on_blast = blast,
+                                  .inventory = std::move(rules),
+                              });
 }
 
 }  // namespace loam
