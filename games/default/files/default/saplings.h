@@ -34,6 +34,7 @@ class Saplings : Services {
 
   const Creative& creative_;
   const Structure apple_, jungle_, pine_, small_pine_, snowy_pine_, snowy_small_pine_, acacia_, birch_;
+  const NodeSet& snowy_ = types.node_set({"group:snowy"});
 };
 
 }  // namespace loam

@@ -23,6 +23,12 @@ constexpr MossCorrespondence moss_correspondences[] = {
     {"walls:cobble", "walls:mossycobble"},
 };
 
+std::vector<std::pair<ContentId, ContentId>> moss_forms(const ItemTypes& types) {
+  std::vector<std::pair<ContentId, ContentId>> forms;
+  for (const auto& [bare, mossy] : moss_correspondences) forms.emplace_back(types.id(bare), types.id(mossy));
+  return forms;
+}
+
 }  // namespace
 
 std::function<void(const Dig&)> dig_up(Builtin& builtin) {
@@ -46,7 +52,7 @@ std::function<void(const Dig&)> dig_up(Builtin& builtin) {
   };
 }
 
-Upkeep::Upkeep(Builtin& builtin, Default& default_) : Services(builtin) {
+Upkeep::Upkeep(Builtin& builtin, Default& default_) : Services(builtin), moss_forms_(moss_forms(types)) {
   register_lava_cooling(default_);
   register_column_growth(default_);
   register_grass();
@@ -123,7 +129,7 @@ void Upkeep::register_moss() {
 }
 
 void Upkeep::cool_lava(NodePos pos, Node lava) {
-  map.set(pos, types.name(lava) == "default:lava_source" ? "default:obsidian" : "default:stone");
+  map.set(pos, Node{lava.id == lava_source_ ? obsidian_ : stone_});
   effects.play_sound("default_cool_lava", {.pos = pos.centre(), .gain = 0.25, .max_hear_distance = 16});
 }
 
@@ -154,10 +160,10 @@ void Upkeep::spread_grass(NodePos pos, Node dirt) {
 
 std::optional<ContentId> Upkeep::cover_for(NodePos dirt) const {
   if (const auto neighbour = map.find_near(dirt, 1, spreading_dirt_)) return map.get(*neighbour).id;
-  const NodeDef& above = map.def_at(dirt.above());
-  if (above.name == "default:snow") return types.id("default:dirt_with_snow");
-  if (above.groups.has("grass")) return types.id("default:dirt_with_grass");
-  if (above.groups.has("dry_grass")) return types.id("default:dirt_with_dry_grass");
+  const Node above = map.get(dirt.above());
+  if (above.id == snow_) return snowy_dirt_;
+  if (grass_.contains(above)) return grassy_dirt_;
+  if (dry_grass_.contains(above)) return dry_grassy_dirt_;
   return {};
 }
 
@@ -166,12 +172,12 @@ void Upkeep::smother_grass(NodePos pos) {
   const NodeTraits& cover = types.traits(above.id);
   if (above.is_ignore() || !cover.registered) return;
   const bool blocks_light = !cover.sunlight_propagates && !cover.carries_light;
-  if (blocks_light || cover.liquid_source || cover.liquid_flowing) map.set(pos, "default:dirt");
+  if (blocks_light || cover.liquid_source || cover.liquid_flowing) map.set(pos, Node{dirt_});
 }
 
 void Upkeep::grow_moss(NodePos pos, Node cobble) {
-  for (const auto& [bare, mossy] : moss_correspondences) {
-    if (types.name(cobble) == bare) map.set(pos, mossy, cobble.param2);
+  for (const auto& [bare, mossy] : moss_forms_) {
+    if (cobble.id == bare) map.set(pos, Node{.id = mossy, .param2 = cobble.param2});
   }
 }
 

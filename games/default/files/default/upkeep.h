@@ -35,6 +35,16 @@ class Upkeep : Services {
   const NodeSet& sand_ = types.node_set({"group:sand"});
   const NodeSet& cane_soil_ = types.node_set({"default:dirt", "default:dirt_with_grass"});
   const NodeSet& spreading_dirt_ = types.node_set({"group:spreading_dirt_type"});
+  const NodeSet& grass_ = types.node_set({"group:grass"});
+  const NodeSet& dry_grass_ = types.node_set({"group:dry_grass"});
+  const ContentId lava_source_ = types.id("default:lava_source"), obsidian_ = types.id("default:obsidian"),
+                  stone_ = types.id("default:stone");
+  const ContentId dirt_ = types.id("default:dirt"), snow_ = types.id("default:snow"),
+                  snowy_dirt_ = types.id("default:dirt_with_snow"),
+                  grassy_dirt_ = types.id("default:dirt_with_grass"),
+                  dry_grassy_dirt_ = types.id("default:dirt_with_dry_grass");
+  /// Each bare form of cobble with its mossy form.
+  const std::vector<std::pair<ContentId, ContentId>> moss_forms_;
 };
 
 }  // namespace loam

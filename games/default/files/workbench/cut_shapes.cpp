@@ -32,6 +32,26 @@ constexpr std::pair<std::string_view, std::string_view> old_shapes[] = {
     {"stair_inner", "innerstair"}, {"nanoslab", "microslab"},
 };
 
+/// The groups that say how the matter of a piece behaves where it lies: which tools dig it and how fast,
+/// whether it burns and falls, how it is to walk on. Every other group says what the whole block is good for
+/// (an ingredient, a fuel, ground that grass, soil or flowers take to), and a piece, as little as an eighth
+/// of the block, stands in for none of that.
+// clang-format off
+constexpr std::string_view material_groups[] = {
+    "cracky", "crumbly", "choppy", "snappy", "oddly_breakable_by_hand", "dig_immediate", "level",
+    "flammable", "igniter", "falling_node", "float",
+    "slippery", "speed", "disable_jump", "fall_damage_add_percent",
+};
+// clang-format on
+
+Groups groups_of_a_piece(const Groups& block) {
+  Groups kept{{"stairs", 1}};
+  for (const auto& [name, rating] : block) {
+    if (std::ranges::find(material_groups, name) != std::end(material_groups)) kept.set(name, rating);
+  }
+  return kept;
+}
+
 bool can_be_cut(const NodeDef& def) {
   const bool is_plain_block = def.kind == ItemKind::node && is_drawn_as_block(def.drawtype) &&
                               !def.tiles.empty() && def.tiles.front().is_plain();
@@ -46,7 +66,7 @@ NodeDef cut(const NodeDef& block, const CutShape& shape) {
   NodeDef piece{
       .description =
           cat(block.description, ' ', static_cast<char>(shape.name[0] - 'a' + 'A'), shape.name.substr(1)),
-      .groups = block.groups.without({"wood", "stone", "level"}).with({{"stairs", 1}}),
+      .groups = groups_of_a_piece(block.groups),
       .tiles = block.tiles,
       .carries_light = true,
       .sunlight_propagates = true,

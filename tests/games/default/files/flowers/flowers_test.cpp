@@ -12,7 +12,9 @@ void spread(World& world, const std::function<void(NodePos, Node)>& action) {
 }
 
 TEST(Flowers, SpreadByDayOverTheirOwnGroundUntilCrowded) {
-  World world;
+  World world({.load = [](Game& game) {
+    game.builtin.register_node("test:dune", {.groups = {{"sand", 1}}, .tiles = {"dune.png"}});
+  }});
   const auto& action = world.module<Flowers>().flower_spread;
   world.fill({{-6, 0, -6}, {0, 0, 6}}, "default:dirt_with_grass");
   world.fill({{1, 0, -6}, {6, 0, 6}}, "default:dirt");
@@ -27,8 +29,9 @@ TEST(Flowers, SpreadByDayOverTheirOwnGroundUntilCrowded) {
   EXPECT_THAT(world.count(Box::around(sprout, 6), "flowers:rose"), testing::AnyOf(8, 9, 10));
   EXPECT_EQ(world.count({{1, 1, -6}, {6, 1, 6}}, "flowers:rose"), 0);
 
-  for (const auto& [ground, left] :
-       {std::pair{"default:sand", "flowers:rose"}, {"stairs:slab_default_sand", "default:dry_shrub"}}) {
+  for (const auto& [ground, left] : {std::pair{"default:sand", "flowers:rose"},
+                                     {"stairs:slab_default_sand", "flowers:rose"},
+                                     {"test:dune", "default:dry_shrub"}}) {
     world.set(sprout.below(), ground);
     action(sprout, world.node(sprout));
     EXPECT_EQ(world.node_name(sprout), left);

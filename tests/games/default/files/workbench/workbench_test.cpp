@@ -1,3 +1,4 @@
+#include "games/default/files/workbench/cut_shapes.h"
 #include "tests/world.h"
 
 namespace loam {
@@ -19,6 +20,38 @@ std::vector<int> offers(World& world) {
   std::vector<int> counts;
   for (const ItemStack& offer : world.inventory(bench).list("forms")) counts.push_back(offer.count());
   return counts;
+}
+
+std::vector<const ItemDef*> all_pieces(const ItemTypes& types) {
+  std::vector<const ItemDef*> pieces = types.all();
+  std::erase_if(pieces, [](const ItemDef* item) { return !item->groups.lists("stairs"); });
+  return pieces;
+}
+
+/// Every ingredient of every recipe, and every node name that a periodic or load action asks for.
+std::set<std::string> everything_asked_for(const World& world) {
+  std::set<std::string> asked;
+  const auto add = [&](const std::vector<std::string>& names) { asked.insert(names.begin(), names.end()); };
+  for (const Recipe& recipe : world.engine().recipes.all()) {
+    std::visit(
+        [&](const auto& made) {
+          using Kind = std::decay_t<decltype(made)>;
+          if constexpr (std::is_same_v<Kind, ShapedRecipe>) {
+            for (const auto& row : made.rows) add(row);
+          } else if constexpr (std::is_same_v<Kind, ShapelessRecipe>) {
+            add(made.inputs);
+          } else {
+            asked.insert(made.input);
+          }
+        },
+        recipe);
+  }
+  for (const PeriodicAction& action : world.map().periodic_actions()) {
+    add(action.nodenames);
+    add(action.neighbors);
+  }
+  for (const LoadAction& action : world.map().load_actions()) add(action.nodenames);
+  return asked;
 }
 
 TEST(Workbench, TheSawChargesWholeBlocksAndItsOffersFollowTheInput) {
@@ -153,6 +186,80 @@ TEST(CutShapes, KeepTheLookAndFallOfTheirBlockButNotItsRecipeGroups) {
 
   const std::vector<std::string> slabs(2, "stairs:slab_default_wood");
   EXPECT_TRUE(ann.craft({slabs, slabs}).empty());
+}
+
+// Fire is the one rule that reads a group and takes a piece as it takes its block: a piece burns.
+TEST(CutShapes, NoRecipeFuelOrUpkeepTakesAPieceForItsBlock) {
+  World world;
+  const ItemTypes& types = world.engine().types;
+  const Recipes& recipes = world.engine().recipes;
+  const std::vector<const ItemDef*> pieces = all_pieces(types);
+  ASSERT_THAT(pieces, SizeIs(testing::Gt(12 * 50)));
+
+  for (const std::string& asked : everything_asked_for(world)) {
+    if (!asked.starts_with("group:") || asked == "group:flammable" || asked == "group:igniter") continue;
+    const NodeSet& members = types.node_set({asked});
+    for (const ItemDef* piece : pieces) {
+      const bool in_every_group = std::ranges::all_of(split(std::string_view(asked).substr(6), ','),
+                                                      [&](auto group) { return piece->group(group) != 0; });
+      EXPECT_FALSE(in_every_group || members.contains(piece->id)) << piece->name << " counts as " << asked;
+    }
+  }
+  for (const ItemDef* piece : pieces) {
+    EXPECT_FALSE(recipes.cook(world.stack(piece->name))) << piece->name;
+    EXPECT_FALSE(recipes.burn(world.stack(piece->name))) << piece->name;
+  }
+}
+
+TEST(CutShapes, AreDugBurntAndFellAsTheirBlock) {
+  World world;
+  const ItemTypes& types = world.engine().types;
+  std::vector<const ToolCapabilities*> diggers;
+  for (const ItemDef* item : types.all()) {
+    if (item->tool_capabilities) diggers.push_back(&*item->tool_capabilities);
+  }
+  ASSERT_THAT(diggers, SizeIs(testing::Gt(20)));
+
+  std::set<std::string> shapes;
+  for (const ItemDef* piece : all_pieces(types))
+    shapes.insert(piece->name.substr(7, piece->name.find('_') - 7));
+  std::map<std::string, const ItemDef*, std::less<>> block_of;
+  for (const ItemDef* block : types.all()) {
+    for (const std::string& shape : shapes) block_of.emplace(CutShapes::name_of(shape, block->name), block);
+  }
+
+  for (const ItemDef* piece : all_pieces(types)) {
+    const ItemDef& block = *block_of.at(piece->name);
+    for (const char* group : {"flammable", "falling_node", "slippery"}) {
+      EXPECT_EQ(piece->group(group), block.group(group)) << piece->name << ' ' << group;
+    }
+    for (const ToolCapabilities* tool : diggers) {
+      const auto piece_dug = dig_params(piece->groups, *tool), block_dug = dig_params(block.groups, *tool);
+      ASSERT_EQ(piece_dug.has_value(), block_dug.has_value()) << piece->name;
+      if (!piece_dug) continue;
+      EXPECT_EQ(piece_dug->time, block_dug->time) << piece->name;
+      EXPECT_EQ(piece_dug->wear, block_dug->wear) << piece->name;
+    }
+  }
+}
+
+TEST(CutShapes, APieceOfGrassyDirtNeitherDiesNorSpreads) {
+  World world;
+  world.join("ann");
+  constexpr auto grassy = "default:dirt_with_grass",
+                 grassy_piece = "stairs:micropanel_default_dirt_with_grass";
+  world.fill({{-8, 1, 4}, {7, 1, 4}}, grassy);
+  world.fill({{-8, 1, 5}, {7, 1, 5}}, grassy_piece);
+  world.fill({{-8, 2, 4}, {7, 2, 5}}, "default:stone");
+  world.fill({{-8, 1, 7}, {7, 1, 7}}, grassy_piece);
+  world.fill({{-8, 1, 8}, {7, 1, 8}}, "default:dirt");
+
+  world.wait(600);
+
+  EXPECT_LT(world.count({{-8, 1, 4}, {7, 1, 4}}, grassy), 8) << "whole grassy dirt under stone dies";
+  EXPECT_EQ(world.count({{-8, 1, 5}, {7, 1, 5}}, grassy_piece), 16);
+  EXPECT_EQ(world.count({{-8, 1, 7}, {7, 1, 7}}, grassy_piece), 16);
+  EXPECT_EQ(world.count({{-8, 1, 8}, {7, 1, 8}}, "default:dirt"), 16);
 }
 
 TEST(CutShapes, APlayerWalksUpAFlightOfStairs) {
