@@ -102,5 +102,17 @@ TEST(Seating, GettingOnAnythingGetsThePlayerOffWhatTheyWereOn) {
   }
 }
 
+TEST(Seating, WhoeverDiesOnSomethingIsOffItAndWalksAfterRespawning) {
+  for (const Ride ride : rides) {
+    Rides here;
+    here.get_on(ride);
+    here.ann.set_hp(0);
+    EXPECT_FALSE(here.is_on(ride)) << name_of(ride);
+    ASSERT_TRUE(here.ann.client().respawn());
+    EXPECT_TRUE(here.is_free()) << name_of(ride);
+    EXPECT_TRUE(here.walks()) << name_of(ride);
+  }
+}
+
 }  // namespace
 }  // namespace loam
