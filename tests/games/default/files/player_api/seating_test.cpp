@@ -19,6 +19,8 @@ constexpr Ride rides[] = {Ride::chair, Ride::bed, Ride::boat, Ride::cart};
 /// any of the others.
 struct Rides {
   Rides() {
+    // Until the armor has been put on, the first time after joining, it would set her walking itself.
+    world.wait(1.5);
     world.engine().clock.set_time_of_day(0.9);
     world.set(chair, "kesh_furniture:default_wood_chair");
     world.set(bed, "beds:bed", 2);
