@@ -23,7 +23,7 @@ Beds::Beds(Builtin& builtin, Creative& creative, PlayerApi& player_api)
   if (engine.settings.flag("enable_bed_respawn").value_or(true)) {
     builtin.register_on_respawnplayer([this](Player player) { return respawn(player); });
   }
-  builtin.register_on_leaveplayer([this](Player player) { forget(player); });
+  builtin.register_on_leaveplayer([this](Player) { count_those_who_stay(); });
   builtin.register_on_player_receive_fields([this](const FormAnswer& answer) { answer_form(answer); });
   read_spawns();
 }

@@ -49,13 +49,14 @@ class Beds : Services {
   NewWielded place(Use use, std::string_view name);
   void lay_down(Player player, NodePos pos);
   void stand_up(Player player);
+  void get_up(Player player, Seat::Dismount why);
   void end_night_soon(bool show_forms);
   void end_night(bool show_forms);
   bool is_night_skip_enabled() const;
   bool is_majority(std::size_t count) const;
   void show_form(bool is_morning);
   void answer_form(const FormAnswer& answer);
-  void forget(Player player);
+  void count_those_who_stay();
   bool respawn(Player player) const;
 
   Creative& creative_;

@@ -35,28 +35,30 @@ void Beds::on_rightclick(NodePos pos, Player player) {
 }
 
 void Beds::lay_down(Player player, NodePos pos) {
-  sleepers[player.name()] = {pos, player.pos()};
-  const int facing = map.get(pos).param2 % 4;
+  const Vec3 standing = player.pos();
+  player_api_.seat(player,
+                   {.eye_offset = {.first_person = {0, -13, 0}},
+                    .animation = "lay",
+                    .animation_speed = 0,
+                    .on_leave = [this](Player sleeper, Seat::Dismount why) { get_up(sleeper, why); }});
+  sleepers[player.name()] = {pos, standing};
 
-  player.set_eye_offset({.first_person = {0, -13, 0}});
+  const int facing = map.get(pos).param2 % 4;
   player.set_look_horizontal(lying_yaw[facing]);
-  player.set_movement_factors({0, 0, 0});
   player.set_pos(pos.centre() + facedir_to_dir(facing)->centre() / 2);
-  player_api_.player_attached[player.name()] = true;
-  player_api_.set_animation(player, "lay", 0);
   show_wielded_item(player, false);
 }
 
-void Beds::stand_up(Player player) {
-  const auto sleeper = sleepers.extract(player.name());
-  if (sleeper) player.set_pos(sleeper.mapped().pos);
+void Beds::stand_up(Player player) { player_api_.unseat(player); }
 
-  player.set_eye_offset({});
-  player.set_look_horizontal(random.range(1, 180) / 100.0);
-  player.set_movement_factors({});
-  player_api_.player_attached[player.name()] = false;
-  player_api_.set_animation(player, "stand", 30);
+// However the player gets up, the bed forgets them; only one who stands up is put back where they stood.
+void Beds::get_up(Player player, Seat::Dismount why) {
+  const auto sleeper = sleepers.extract(player.name());
+  if (why == Seat::Dismount::leaving) return;
   show_wielded_item(player, true);
+  if (why == Seat::Dismount::death) return;
+  if (sleeper) player.set_pos(sleeper.mapped().pos);
+  player.set_look_horizontal(random.range(1, 180) / 100.0);
 }
 
 void Beds::kick_players() {
@@ -119,8 +121,8 @@ void Beds::answer_form(const FormAnswer& answer) {
   }
 }
 
-void Beds::forget(Player player) {
-  sleepers.erase(player.name());
+// Whoever leaves has been got out of bed already; those who stay may all be asleep now.
+void Beds::count_those_who_stay() {
   const std::size_t staying = objects.players().size() - 1;
   if (staying > 0 && sleepers.size() == staying) end_night_soon(true);
 }

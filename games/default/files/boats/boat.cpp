@@ -37,9 +37,8 @@ void Boat::on_rightclick(Player clicker) {
 }
 
 void Boat::board(Player player) {
-  player.attach_to(object, {.offset = {0.5, 11, -3}});
+  if (!player_api_.seat(player, {.vehicle = object, .attachment = {.offset = {0.5, 11, -3}}})) return;
   driver_ = player;
-  player_api_.player_attached[player.name()] = true;
   player.set_look_horizontal(object.yaw());
   builtin.after(0.2, [&player_api = player_api_, player, boat = object] {
     if (boat && player.parent() == boat) player_api.set_animation(player, "sit", animation_speed);
@@ -47,17 +46,14 @@ void Boat::board(Player player) {
 }
 
 void Boat::disembark(Player player) {
-  player.detach();
+  player_api_.unseat(player);
   builtin.after(0.1, [player, pos = player.pos().raised(0.2)] { player.set_pos(pos); });
 }
 
 void Boat::on_detach_child(ObjectRef child) {
   if (child != driver_) return;
-  const Player rider = std::exchange(driver_, {});
   cruising_ = false;
-  player_api_.player_attached[rider.name()] = false;
-  player_api_.set_animation(rider, "stand", animation_speed);
-  rider.set_eye_offset({});
+  player_api_.unseat(std::exchange(driver_, {}));
 }
 
 bool Boat::on_punch(const Punch& punch) {
@@ -69,7 +65,7 @@ bool Boat::on_punch(const Punch& punch) {
 
 void Boat::pick_up(Player player) {
   picked_up_ = true;
-  driver_.detach();
+  player_api_.unseat(driver_);
   object.set_velocity({});
   object.set_acceleration({});
   builtin.give_or_drop(player, boat_name, object.pos());

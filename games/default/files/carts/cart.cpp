@@ -26,14 +26,17 @@ double yaw_of(NodePos dir) {
 
 }  // namespace
 
-void seat_rider(Player rider, ObjectRef cart, int slope) {
+Attachment rider_attachment(Player rider, ObjectRef cart, int slope) {
   const double lean = slope;
-  const bool first_seating_of_sprite = !rider.parent() && rider.properties().visual == Visual::upright_sprite;
-  const Vec3 level_offset{0, first_seating_of_sprite ? -4.0 : 6.0, 0};
-  rider.attach_to(cart,
-                  slope == 0 ? Attachment{level_offset} : Attachment{{0, 8, -6 * lean}, {-30 * lean, 0, 0}});
-  const Vec3 eye{0, -4, -8 * lean};
-  rider.set_eye_offset({eye, eye});
+  if (slope != 0) return {{0, 8, -6 * lean}, {-30 * lean, 0, 0}};
+  const bool is_boarding_sprite =
+      rider.parent() != cart && rider.properties().visual == Visual::upright_sprite;
+  return {{0, is_boarding_sprite ? -4.0 : 6.0, 0}};
+}
+
+EyeOffset rider_eye_offset(int slope) {
+  const Vec3 eye{0, -4, -8.0 * slope};
+  return {eye, eye};
 }
 
 void Cart::on_activate(std::string_view saved, double) {
@@ -76,11 +79,8 @@ void Cart::vanish() {
 
 void Cart::on_rightclick(Player clicker) {
   if (!clicker || (driver_ && driver_ != clicker)) return;
-  const bool leaves = driver_ == clicker;
-  clicker.detach();
-  if (leaves) return;
+  if (driver_ == clicker) return carts_.manage_attachment(clicker, {});
   carts_.manage_attachment(clicker, object);
-  // Whoever lies in a bed or sits on a chair stays there.
   if (clicker.parent() != object) return;
   driver_ = clicker;
   // The model's own choice of animation rests while the player is attached.
@@ -88,10 +88,7 @@ void Cart::on_rightclick(Player clicker) {
 }
 
 void Cart::on_detach_child(ObjectRef child) {
-  if (child != driver_) return;
-  const Player rider = std::exchange(driver_, {});
-  player_api_.player_attached[rider.name()] = false;
-  rider.set_eye_offset({});
+  if (child == driver_) player_api_.unseat(std::exchange(driver_, {}));
 }
 
 bool Cart::on_punch(const Punch& punch) {
@@ -139,7 +136,10 @@ void Cart::show_direction(int old_slope) {
   object.set_yaw(yaw_of(old_dir_));
   const int frame = old_dir_.y == 0 ? 0 : old_dir_.y < 0 ? 1 : 2;
   object.set_animation({.frames = {frame, frame}, .speed = 1});
-  if (driver_ && old_dir_.y != old_slope) seat_rider(driver_, object, old_dir_.y);
+  if (driver_ && old_dir_.y != old_slope) {
+    driver_.attach_to(object, rider_attachment(driver_, object, old_dir_.y));
+    driver_.set_eye_offset(rider_eye_offset(old_dir_.y));
+  }
 }
 
 }  // namespace loam

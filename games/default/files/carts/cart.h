@@ -58,7 +58,8 @@ class Cart : public Entity, Services {
   double idle_seconds_ = 0;
 };
 
-/// Attaches the rider, leaning with the cart's slope of -1, 0 or 1.
-void seat_rider(Player rider, ObjectRef cart, int slope);
+/// Where the rider sits in a cart that leans with its slope of -1, 0 or 1.
+Attachment rider_attachment(Player rider, ObjectRef cart, int slope);
+EyeOffset rider_eye_offset(int slope);
 
 }  // namespace loam

@@ -56,11 +56,10 @@ NewWielded Carts::place_cart(Use use) {
 }
 
 void Carts::manage_attachment(Player player, ObjectRef seat) {
-  const bool seated = static_cast<bool>(seat);
-  if (!player || std::exchange(player_api_.player_attached[player.name()], seated) == seated) return;
-  if (seated) return seat_rider(player, seat, 0);
-  player.detach();
-  player.set_eye_offset({});
+  if (!seat) return player_api_.unseat(player);
+  player_api_.seat(
+      player,
+      {.vehicle = seat, .attachment = rider_attachment(player, seat, 0), .eye_offset = rider_eye_offset(0)});
 }
 
 }  // namespace loam

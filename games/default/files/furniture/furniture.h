@@ -12,11 +12,10 @@ class KeshFurniture : Services {
 
   /// Nothing for a wood that is not registered.
   void register_furniture(std::string_view wood, std::string_view description, const std::string& texture);
-  /// A player who is sitting, lying or riding stands up instead.
+  /// A player who is sitting, lying or riding gets off instead.
   void sit(std::string_view name, NodePos pos);
 
  private:
-  void stand_up(Player player);
   void stand_up_to_move(Player player);
 
   PlayerApi& player_api_;

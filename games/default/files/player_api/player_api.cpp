@@ -24,10 +24,16 @@ PlayerApi::PlayerApi(Builtin& builtin) : Services(builtin) {
                                   });
   register_hand(builtin);
 
-  builtin.register_on_leaveplayer([this](Player player) { looks_.erase(player.name()); });
+  builtin.register_on_leaveplayer([this](Player player) {
+    unseat(player, Seat::Dismount::leaving);
+    looks_.erase(player.name());
+  });
   builtin.register_on_joinplayer([this](Player player) { welcome(player); });
   builtin.register_on_newplayer([this](Player player) { give_kit(player); });
-  builtin.register_on_dieplayer([this](Player player) { spill_inventory(player); });
+  builtin.register_on_dieplayer([this](Player player) {
+    spill_inventory(player);
+    unseat(player, Seat::Dismount::death);
+  });
   builtin.register_playerstep([this](double, Player player) { animate(player); }, true);
 }
 

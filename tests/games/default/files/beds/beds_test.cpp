@@ -173,6 +173,34 @@ TEST(Beds, TheNightEndsWhenTheLastOneAwakeLeaves) {
   EXPECT_NEAR(world.engine().clock.time_of_day(), 0.23, 0.001);
 }
 
+TEST(Beds, WhoeverDiesInBedOrWalksOutOfItIsNoLongerASleeper) {
+  for (const bool dies : {true, false}) {
+    World world({.multiplayer = true});
+    auto ann = world.join("ann"), bob = world.join("bob");
+    make_night(world);
+    ann.rightclick(bed);
+    if (dies) {
+      ann.set_hp(0);
+      ASSERT_TRUE(ann.client().respawn());
+    } else {
+      ann.keys({.up = true});
+      world.wait(0.5);
+      ann.keys({});
+    }
+    EXPECT_EQ(ann.movement_factors(), MovementFactors{}) << dies;
+    EXPECT_TRUE(world.engine().dig_node(bed)) << dies;
+    world.set(bed, "beds:bed", 1);
+    ann.set_pos({9, 0.5, 9});
+
+    bob.rightclick(bed);
+    world.wait(2);
+
+    EXPECT_THAT(world.seen.forms.back().layout, HasSubstr("1 of 2 players are in bed")) << dies;
+    EXPECT_NEAR(world.engine().clock.time_of_day(), 0.9, 0.01) << dies;
+    EXPECT_EQ(ann.pos(), (Vec3{9, 0.5, 9})) << dies;
+  }
+}
+
 TEST(Beds, ADamagedSpawnFileIsReadUpToTheDamageAndKept) {
   World world;
   const auto file = world.directory() / "beds_spawns";
