@@ -80,6 +80,8 @@ void Cart::vanish() {
 void Cart::on_rightclick(Player clicker) {
   if (!clicker || (driver_ && driver_ != clicker)) return;
   if (driver_ == clicker) return carts_.manage_attachment(clicker, {});
+  // A rider changes vehicles; whoever sits or lies stays there.
+  clicker.detach();
   carts_.manage_attachment(clicker, object);
   if (clicker.parent() != object) return;
   driver_ = clicker;

@@ -56,6 +56,10 @@ NewWielded Carts::place_cart(Use use) {
 }
 
 void Carts::manage_attachment(Player player, ObjectRef seat) {
+  if (!player) return;
+  // A player who has no flag yet is always handled.
+  const auto flag = player_api_.player_attached.find(player.name());
+  if (flag != player_api_.player_attached.end() && flag->second == static_cast<bool>(seat)) return;
   if (!seat) return player_api_.unseat(player);
   player_api_.seat(
       player,

@@ -27,8 +27,8 @@ class Carts : Services, public Track {
   /// Sets the rail's acceleration and starts the carts that stand on it.
   void boost_rail(NodePos pos, double amount);
 
-  /// Seats the player on the object, off whatever they were on first; with a handle on nothing, sets them
-  /// free.
+  /// Seats the player on the object, or with a handle on nothing sets the player free; nothing happens when
+  /// the player is already as asked, so that one on a seat or in a bed stays there.
   void manage_attachment(Player player, ObjectRef seat);
 
   /// Runs for every rail that a cart handles.

@@ -82,7 +82,7 @@ struct Rides {
   ObjectRef boat, cart;
 };
 
-TEST(Seating, GettingOnAnythingGetsThePlayerOffWhatTheyWereOn) {
+TEST(Seating, GettingOnAnythingGetsThePlayerOffWhatTheyWereOnButACartLeavesSeatsAndBedsAlone) {
   for (const Ride first : rides) {
     for (const Ride second : rides) {
       if (first == second) continue;
@@ -91,6 +91,14 @@ TEST(Seating, GettingOnAnythingGetsThePlayerOffWhatTheyWereOn) {
       here.get_on(first);
       ASSERT_TRUE(here.is_on(first)) << trip;
 
+      if (second == Ride::cart && first != Ride::boat) {
+        here.get_on(second);
+        EXPECT_TRUE(here.is_on(first)) << trip;
+        EXPECT_TRUE(here.cart.children().empty()) << trip;
+        here.get_off(first);
+        EXPECT_TRUE(here.is_free()) << trip;
+        continue;
+      }
       here.get_on(second);
       EXPECT_FALSE(here.is_on(first)) << trip;
       // A right click on a seat only stands up whoever sits, lies or rides.
