@@ -137,8 +137,15 @@ int Callbacks::on_hp_change(Player player, int change) {
   for (std::size_t index = 0; index < hp_modifiers_.size() && !current.stop; ++index) {
     current = hp_modifiers_.call(index, player, current.change);
   }
+  if (player == dying_) current.change = -player.hp();
   hp_loggers_.run(player, current.change);
   return current.change;
+}
+
+void Callbacks::kill(Player player) {
+  const Player before = std::exchange(dying_, player);
+  player.set_hp(0);
+  dying_ = before;
 }
 
 ItemStack Callbacks::on_craft(const Craft& craft) { return run_craft_hooks(on_crafts_, craft); }

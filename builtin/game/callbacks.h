@@ -68,6 +68,9 @@ class Callbacks : public GameEvents {
     }
   }
 
+  /// Sets the hit points to 0 through the modifiers, which hear it but cannot spare the player.
+  void kill(Player player);
+
   /// True when the message was handled.
   void register_on_chat_message(
       std::function<bool(std::string_view name, std::string_view message)> callback);
@@ -129,6 +132,8 @@ class Callbacks : public GameEvents {
   CallbackList<void(Player, std::string_view)> on_cheats_{log_};
   CallbackList<HpChange(Player, int)> hp_modifiers_{log_};
   CallbackList<void(Player, int)> hp_loggers_{log_};
+  /// Whom `kill` is killing.
+  Player dying_;
   CallbackList<bool(std::string_view, std::string_view)> on_chat_messages_{log_};
   CallbackList<void(const FormAnswer&)> on_player_receive_fields_{log_};
   CraftHooks on_crafts_{log_}, craft_predicts_{log_};

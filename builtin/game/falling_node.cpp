@@ -39,8 +39,9 @@ void FallingNode::on_activate(std::string_view saved, double) {
   if (!record) return set_node(types.node(saved));
   const Value& node = (*record)["node"].is_nothing() ? *record : (*record)["node"];
   if (const auto name = node["name"].text()) {
-    set_node(types.node(*name, node["param2"].integer().value_or(0)),
-             Metadata::from_value((*record)["meta"], types), node["level"].integer().value_or(0));
+    Node restored = types.node(*name, node["param2"].integer().value_or(0));
+    restored.light = static_cast<std::uint8_t>(std::clamp(node["param1"].integer().value_or(0), 0, 255));
+    set_node(restored, Metadata::from_value((*record)["meta"], types), node["level"].integer().value_or(0));
   }
 }
 

@@ -279,7 +279,7 @@ TEST_F(Program, APersonSeesFormsAndTheMapInWords) {
 TEST_F(Program, TheCreativePagesSayHowToWorkThem) {
   const Played played =
       play(cat(arrive, "/giveme default:pick_steel 1 32000\ninventory"), {"--set", "creative_mode=true"});
-  for (const char* line : {"button build (Tab: blocks)\n", "button beds:bed (Bed)\n", "this is 1 of ",
+  for (const char* line : {"button build\n", "button beds:bed (Bed)\n", "button creative_next\n",
                            "key_enter_field=Dsearch", "1: default:pick_steel, 49% worn\n"}) {
     EXPECT_THAT(played.out, HasSubstr(line));
   }

@@ -13,7 +13,6 @@ Reply admin(const CommandCall& call) {
 }
 
 Reply write_setting(Settings& settings, std::string_view name, std::string_view value) {
-  if (name == "mg_name") return refuse("Failed. The generator is fixed when a world is created.");
   const Outcome written = settings.set(name, value);
   return written ? succeed(name, " = ", value) : refuse("Failed: ", written.reason(), '.');
 }

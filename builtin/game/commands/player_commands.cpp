@@ -29,7 +29,8 @@ Reply kill(const CommandCall& call) {
     return name == call.caller ? refuse("You are already dead.") : refuse(name, " is already dead.");
 
   if (name != call.caller) call.engine.log.action(call.caller, " killed ", name);
-  victim.set_hp(0);
+  call.builtin.kill(victim);
+  if (!victim || victim.hp() > 0) return refuse(name, " could not be killed.");
   return succeed(name, " has been killed.");
 }
 

@@ -138,5 +138,24 @@ TEST(Falling, ANodeStillInTheAirAfterFiveSecondsBecomesAnItemAndOldSavedFormsSti
   EXPECT_EQ(world.dropped("test:tile"), 1);
 }
 
+TEST(Falling, ANodeInFlightComesBackWholeAfterARestart) {
+  World world(with_test_content({.settings = {{"movement_gravity", "0"}}}));
+  world.join("ann");
+  world.engine().objects.add_entity(
+      {0, 5, 0}, FallingNode::type_name,
+      R"(return {node = {name = "test:sand", param1 = 13, param2 = 7, level = 2}, meta = {fields = {mark = "x"}}})");
+  const auto in_flight = [&] {
+    return world.entities(FallingNode::type_name).at(0).entity<FallingNode>()->snapshot();
+  };
+  const std::string before = in_flight();
+
+  world.restart();
+  world.join("ann");
+
+  EXPECT_EQ(in_flight(), before);
+  for (const char* part : {"param1 = 13", "param2 = 7", "level = 2", "mark = \"x\""})
+    EXPECT_THAT(before, HasSubstr(part));
+}
+
 }  // namespace
 }  // namespace loam

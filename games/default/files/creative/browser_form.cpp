@@ -18,7 +18,7 @@ void add_tab_buttons(Form& form) {
         .image = on_the_side ? "blank.png" : "creative_tab.png",
         .pressed_image = on_the_side ? "" : "creative_tab_pressed.png",
     });
-    form.item_image(button_of(tab), tab.icon).tooltip(tab.field, cat("Tab: ", tab.what));
+    form.item_image(button_of(tab), tab.icon);
   }
 }
 
@@ -28,11 +28,9 @@ void mark_active(Form& form, const CreativeTab& tab) {
   form.item_image(button_of(tab), tab.icon);
 }
 
-void add_paging_buttons(Form& form, int page, int page_count) {
+void add_paging_buttons(Form& form) {
   form.image_button({.rect = {9.145, 1.65, 0.81, 0.6}, .field = "creative_prev", .image = "blank.png"})
-      .tooltip("creative_prev", "Previous page")
-      .image_button({.rect = {9.145, 6.08, 0.81, 0.6}, .field = "creative_next", .image = "blank.png"})
-      .tooltip("creative_next", cat("Next page; this is ", page, " of ", page_count));
+      .image_button({.rect = {9.145, 6.08, 0.81, 0.6}, .field = "creative_next", .image = "blank.png"});
 }
 
 void add_slider(Form& form, int page, int page_count) {
@@ -57,7 +55,7 @@ std::string ItemBrowser::page_content(Player player, const CreativeTab& tab, con
   add_tab_buttons(form);
   creative_.add_home_buttons(form, {10.25, 2.8});
   form.image({0, 0.95, 5, 0.75}, cat("fnt_", tab.name, ".png"));
-  add_paging_buttons(form, page, page_count);
+  add_paging_buttons(form);
   form.list(SlotOwner::viewer(), "main", {0, hotbar_top, columns, 1});
   if (tab.name == "inv") {
     add_own_inventory(form, player);
@@ -95,13 +93,10 @@ void ItemBrowser::add_own_inventory(Form& form, Player player) const {
 }
 
 void ItemBrowser::add_search(Form& form, const View& view) const {
-  form.keep_open_on_enter("Dsearch")
-      .field({5.3, 1.27, 4, 0.75}, "Dsearch", "", view.filter)
-      .tooltip("Dsearch", "Search by name or description");
+  form.keep_open_on_enter("Dsearch").field({5.3, 1.27, 4, 0.75}, "Dsearch", "", view.filter);
   if (engine.is_phone() || !engine.is_singleplayer()) {
     form.image_button(
-            {.rect = {9.1, 0.93, 0.8, 0.8}, .field = "creative_search", .image = "creative_search.png"})
-        .tooltip("creative_search", "Search");
+        {.rect = {9.1, 0.93, 0.8, 0.8}, .field = "creative_search", .image = "creative_search.png"});
   }
 }
 

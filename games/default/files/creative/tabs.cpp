@@ -49,17 +49,17 @@ bool by_item(const ItemDef& item, const Creative&) {
 
 // clang-format off
 constexpr CreativeTab tabs[] = {
-    {"inv",       "Inv", "inv",       "default:chest",                     {10.25, 6.9}, by_item<never>,         "your inventory"},
-    {"all",       "All", "default",   "default:paper",                     {10.25, 0.1}, by_item<is_not_stairs>, "all items"},
-    {"blocks",    "1",   "build",     "default:dirt_with_grass",           {0, -0.9},    is_block,               "blocks"},
-    {"stairs",    "2",   "stairs",    "stairs:stair_default_mossycobble",  {1.15, -0.9}, by_item<is_stairs>,     "cut shapes"},
-    {"bluestone", "3",   "bluestone", "lumicors_lightstone:lightstone_on", {2.3, -0.9},  by_item<is_bluestone>,  "circuits, doors and TNT"},
-    {"rail",      "4",   "rail",      "boats:boat",                        {3.45, -0.9}, by_item<is_rail>,       "rails, carts and boats"},
-    {"misc",      "5",   "misc",      "bucket:bucket_lava",                {4.6, -0.9},  is_none_of_those,       "everything else"},
-    {"food",      "6",   "food",      "default:apple",                     {5.75, -0.9}, by_item<is_food>,       "food"},
-    {"tools",     "7",   "tools",     "default:pick_diamond",              {6.9, -0.9},  by_item<is_tool>,       "tools and weapons"},
-    {"matr",      "8",   "matr",      "default:emerald",                   {8.05, -0.9}, by_item<is_material>,   "materials"},
-    {"brew",      "9",   "brew",      "vessels:glass_bottle",              {9.2, -0.9},  by_item<is_brew>,       "potions and bottles"},
+    {"inv",       "Inv", "inv",       "default:chest",                     {10.25, 6.9}, by_item<never>},
+    {"all",       "All", "default",   "default:paper",                     {10.25, 0.1}, by_item<is_not_stairs>},
+    {"blocks",    "1",   "build",     "default:dirt_with_grass",           {0, -0.9},    is_block},
+    {"stairs",    "2",   "stairs",    "stairs:stair_default_mossycobble",  {1.15, -0.9}, by_item<is_stairs>},
+    {"bluestone", "3",   "bluestone", "lumicors_lightstone:lightstone_on", {2.3, -0.9},  by_item<is_bluestone>},
+    {"rail",      "4",   "rail",      "boats:boat",                        {3.45, -0.9}, by_item<is_rail>},
+    {"misc",      "5",   "misc",      "bucket:bucket_lava",                {4.6, -0.9},  is_none_of_those},
+    {"food",      "6",   "food",      "default:apple",                     {5.75, -0.9}, by_item<is_food>},
+    {"tools",     "7",   "tools",     "default:pick_diamond",              {6.9, -0.9},  by_item<is_tool>},
+    {"matr",      "8",   "matr",      "default:emerald",                   {8.05, -0.9}, by_item<is_material>},
+    {"brew",      "9",   "brew",      "vessels:glass_bottle",              {9.2, -0.9},  by_item<is_brew>},
 };
 // clang-format on
 

@@ -18,8 +18,6 @@ struct CreativeTab {
   /// Where its button lies.
   Vec2 pos;
   bool (*accepts)(const ItemDef&, const Creative&);
-  /// What it lists, in a few words for its button.
-  std::string_view what;
 
   bool is_on_the_side() const { return pos.y > 0; }
 };

@@ -18,6 +18,8 @@ void register_base_tools(Builtin& builtin);
 void register_base_craftitems(Builtin& builtin, Snowballs& snowballs);
 void register_base_recipes(Recipes& recipes);
 void register_base_aliases(Builtin& builtin);
+/// The shared slot that halves what it is offered.
+void create_split_slot(Builtin& builtin);
 
 /// "stone" is "default:stone".
 inline std::string base_name(std::string_view name) { return cat("default:", name); }

@@ -11,15 +11,6 @@
 #include "games/default/files/default/upkeep.h"
 
 namespace loam {
-namespace {
-
-void create_split_slot(Builtin& builtin) {
-  const Inventory slot = builtin.engine.shared_inventories.create(
-      split_inventory, {.allow_put = [](const Transfer& put) { return put.stack.count() / 2; }});
-  builtin.register_on_joinplayer([slot](Player) { slot.set_size("main", 1); });
-}
-
-}  // namespace
 
 /// The parts whose handlers need an object to live in.
 struct Default::Parts {

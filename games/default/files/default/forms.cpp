@@ -2,11 +2,31 @@
 
 namespace loam {
 
+namespace {
+
+constexpr Vec2 close_button_pos{8.4, -0.1};
+
+Form& add_backgrounds(Form& form, std::initializer_list<std::string_view> backgrounds, double height) {
+  for (const std::string_view image : backgrounds) form.background({-0.2, -0.26, 9.41, height + 0.74}, image);
+  return form;
+}
+
+Form& add_styles(Form& form) { return form.include(gui_bg).include(listcolors); }
+
+}  // namespace
+
 Form framed_form(std::initializer_list<std::string_view> backgrounds, double height) {
   Form form;
   form.size(9, height);
-  for (const std::string_view image : backgrounds) form.background({-0.2, -0.26, 9.41, height + 0.74}, image);
-  return form.include(gui_bg).include(listcolors).close_button({8.4, -0.1});
+  add_backgrounds(form, backgrounds, height);
+  return add_styles(form).close_button(close_button_pos);
+}
+
+Form styled_framed_form(std::initializer_list<std::string_view> backgrounds) {
+  Form form;
+  form.size(9, standard_form_height);
+  add_styles(form);
+  return add_backgrounds(form, backgrounds, standard_form_height).close_button(close_button_pos);
 }
 
 Form workstation_form(std::string_view background) {

@@ -18,6 +18,8 @@ inline constexpr double standard_form_height = 8.75;
 
 /// Nine slots wide, with the pictures over its whole area, the two styles and the close button.
 Form framed_form(std::initializer_list<std::string_view> backgrounds, double height = standard_form_height);
+/// The same frame with the styles ahead of the pictures, as the player's own inventory form has it.
+Form styled_framed_form(std::initializer_list<std::string_view> backgrounds);
 
 /// A framed form with the player's inventory and the split slot. Above the height 4 it is the caller's.
 Form workstation_form(std::string_view background);

@@ -5,8 +5,9 @@
 
 namespace loam {
 
-/// A sapling waits on its node timer, and becomes a tree once it has soil and light. The generator "v6" gets
-/// trees that are built by code where it has such (see tree_builder.h); all others come from templates.
+/// A sapling waits on its node timer, and becomes a tree once it has soil and light. While the setting
+/// "mg_name" reads "v6", trees that are built by code where it has such (see tree_builder.h); otherwise they
+/// come from templates.
 class Saplings : Services {
  public:
   Saplings(Builtin& builtin, const Creative& creative);
@@ -30,7 +31,9 @@ class Saplings : Services {
   void grow_jungle(NodePos pos);
   void grow_pine(NodePos pos);
   void place_tree(const Structure& tree, NodePos sapling, int reach, Rotation rotation);
-  bool builds_by_code() const { return engine.mapgen.kind() == GeneratorKind::v6; }
+  // The setting rather than the world's generator: an operator may change it, and the land stays as it was
+  // made.
+  bool builds_by_code() const { return engine.settings.get("mg_name") == "v6"; }
 
   const Creative& creative_;
   const Structure apple_, jungle_, pine_, small_pine_, snowy_pine_, snowy_small_pine_, acacia_, birch_;

@@ -25,7 +25,7 @@ void SurvivalInventory::welcome(Player player) const {
   player.inventory().set_size("main", main_slots);
 
   // The crafting window is the upper right corner of the grid.
-  Form form = framed_form({"formspec_inventory.png", "formspec_inventory_inventory.png"});
+  Form form = styled_framed_form({"formspec_inventory.png", "formspec_inventory_inventory.png"});
   form.player_inventory(4.5)
       .list(SlotOwner::viewer(), "craft", {4, 1, 2, 1}, 1)
       .list(SlotOwner::viewer(), "craft", {4, 2, 2, 1}, 4)

@@ -34,14 +34,16 @@ void Watch::set_watches(Player player) const {
   if (is_watch(player.wielded_item())) player.set_wielded_item(current_watch());
 
   const Inventory inventory = player.inventory();
-  std::vector<std::string> carried;
+  std::vector<int> carried;
   for (int slot = 0; slot < ticking_slots; ++slot) {
-    if (const ItemStack stack = inventory.stack("main", slot); is_watch(stack))
-      carried.push_back(stack.name());
+    if (is_watch(inventory.stack("main", slot))) carried.push_back(slot);
   }
-  // Taking a watch out and adding the new one lets it slip into an earlier empty slot.
-  for (const std::string& name : carried) {
-    if (!inventory.remove("main", name).empty()) inventory.add("main", current_watch());
+  // The new watch goes to the first slot with room, so it can slip into an earlier empty slot.
+  for (const int slot : carried) {
+    ItemStack watch = inventory.stack("main", slot);
+    watch.take();
+    inventory.set_stack("main", slot, watch);
+    inventory.add("main", current_watch());
   }
 }
 

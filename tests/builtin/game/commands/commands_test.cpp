@@ -184,6 +184,7 @@ TEST_F(Commands, SettingsAndTimeAreReadAndSet) {
                             {"/set -n motd hi there", "motd = hi there"},
                             {"/set motd use -n other value", "motd = use -n other value"},
                             {"/set other", "other = <not set>"},
+                            {"/set mg_name v6", "mg_name = v6"},
                             {"/set", "Invalid parameters (see /help set)."},
                             {"/time", "Current time is 8:00"},
                             {"/time 24:00", "Invalid hour (must be between 0 and 23 inclusive)."},
@@ -196,7 +197,6 @@ TEST_F(Commands, SettingsAndTimeAreReadAndSet) {
                             {"/days", "Current day is 1"},
                         });
   EXPECT_FALSE(succeeds("set", "-n a=b c"));
-  EXPECT_FALSE(succeeds("set", "mg_name v6"));
 }
 
 TEST_F(Commands, TheServerTellsOfItselfAndKeepsItsAccounts) {

@@ -103,6 +103,19 @@ TEST(Armor, HealingPiecesShrugOffSomeHitsAndWearAllTheSame) {
   }
 }
 
+TEST(Armor, NoPieceShrugsOffAKill) {
+  World world;
+  auto ann = world.join("ann");
+  for (int kills = 0; kills < 10; ++kills) {
+    wear(ann, {"helmet_diamond", "chestplate_diamond", "leggings_diamond", "boots_diamond"});
+    ASSERT_GT(world.module<Armor>().def[ann.name()].heal, 50);
+
+    EXPECT_THAT(ann.say("/kill"), testing::EndsWith("ann has been killed."));
+    EXPECT_EQ(ann.hp(), 0);
+    ASSERT_TRUE(ann.client().respawn());
+  }
+}
+
 TEST(Armor, PiecesInTheOldListAreWornAndDeathDropsThem) {
   World world;
   world.builtin().register_on_newplayer(

@@ -39,6 +39,20 @@ TEST(ItemBrowser, SearchesPagesAndSwitchesTabsFromTheFirstMoment) {
   EXPECT_THAT(world.seen.warnings, IsEmpty());
 }
 
+TEST(ItemBrowser, OnlyTheHomeButtonsAndTheItemsHaveTooltips) {
+  World world({.multiplayer = true, .settings = creative.settings});
+  auto ann = browsing(world);
+  const std::string form = ann.inventory_form();
+  ASSERT_THAT(form, HasSubstr("creative_search"));
+
+  std::set<std::string> explained;
+  for (std::size_t at = form.find("tooltip["); at != std::string::npos; at = form.find("tooltip[", at + 1)) {
+    const std::string field = form.substr(at + 8, form.find(';', at) - at - 8);
+    explained.insert(contains(field, ":") ? "an item" : field);
+  }
+  EXPECT_THAT(explained, ElementsAre("an item", "sethome_go", "sethome_set"));
+}
+
 /// The items that a tab lists, over all its pages.
 std::set<std::string> listed(TestPlayer& ann, std::string_view tab) {
   ann.send_fields({{std::string(tab), ""}});

@@ -109,5 +109,24 @@ TEST(Containers, TheSplitSlotTakesHalfOfAStack) {
   EXPECT_EQ(ann.count("default:stick"), 6);
 }
 
+TEST(Containers, WhatIsLeftInTheSplitSlotIsKeptAtTheMomentOfEachSave) {
+  World world;
+  auto ann = world.join("ann");
+  ann.hold("default:diamond 10");
+  ann.move(own_slot("main", 0), {SlotAddress::Shared{"split"}, "main", 0});
+
+  world.restart();
+  ann = world.join("ann");
+  EXPECT_EQ(ann.count("default:diamond"), 5);
+  ann.move({SlotAddress::Shared{"split"}, "main", 0}, own_slot("main"), 2);
+  world.engine().save();
+  ann.move({SlotAddress::Shared{"split"}, "main", 0}, own_slot("main"));
+
+  world.kill_and_restart();
+  ann = world.join("ann");
+  ann.move({SlotAddress::Shared{"split"}, "main", 0}, own_slot("main"));
+  EXPECT_EQ(ann.count("default:diamond"), 10);
+}
+
 }  // namespace
 }  // namespace loam

@@ -197,5 +197,18 @@ TEST(LeafDecay, TheOldGeneratorSwapsTheReachOfAppleAndJungleTrunks) {
   }
 }
 
+TEST(Saplings, TheGeneratorSettingAtGrowthChoosesHowTheTreeIsBuilt) {
+  World world;
+  auto ann = world.join("ann");
+  // The apple tree built by code has a trunk of 4 or 5; the template's is longer.
+  for (const auto& [generator, by_code] : {std::pair{"v6", true}, {"void", false}}) {
+    EXPECT_EQ(ann.say(cat("/set mg_name ", generator)), cat("mg_name = ", generator));
+    plant_on_dirt(world, "default:sapling");
+    skip_the_wait(world);
+    EXPECT_EQ(world.count(crown, "default:tree") <= 5, by_code) << generator;
+  }
+  EXPECT_EQ(world.engine().mapgen.kind(), GeneratorKind::void_);
+}
+
 }  // namespace
 }  // namespace loam

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "games/default/files/default/forms.h"
 #include "tests/world.h"
 
 namespace loam {
@@ -15,6 +18,20 @@ TEST(SurvivalInventory, StaysInForceAndThrowsOutTheWholeGridOnClosing) {
   EXPECT_THAT(ann.inventory_form(), HasSubstr("ann_armor"));
   EXPECT_TRUE(ann.inventory().is_empty("craft"));
   EXPECT_EQ(world.dropped("default:stick"), 18);
+}
+
+TEST(SurvivalInventory, TheFormBeginsWithItsSizeThenItsStylesThenItsPicturesThenTheCloseButton) {
+  World world;
+  const std::string form = world.join("ann").inventory_form();
+  std::vector<std::size_t> places;
+  for (const std::string_view part :
+       std::initializer_list<std::string_view>{"size[9,8.75]", gui_bg, listcolors, "formspec_inventory.png",
+                                               "formspec_inventory_inventory.png", "close.png", "list["}) {
+    places.push_back(form.find(part));
+  }
+  EXPECT_EQ(places.front(), 0U);
+  EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << form;
+  EXPECT_THAT(places, Not(Contains(std::string::npos)));
 }
 
 TEST(SurvivalInventory, InCreativeModeTheBrowserStaysButClosingStillEmptiesTheGrid) {

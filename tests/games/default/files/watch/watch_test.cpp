@@ -18,5 +18,19 @@ TEST(Watch, ShowsTheNearestHourInTheFirstEightSlots) {
   }
 }
 
+TEST(Watch, OneFurtherBackStaysAsItWasWhileOneInFrontIsRenewed) {
+  World world;
+  auto ann = world.join("ann");
+  world.engine().clock.set_time_of_day(0.25);
+  ann.hold("default:stone");
+  for (const int slot : {1, 9}) ann.inventory().set_stack("main", slot, world.stack("watch:3"));
+
+  world.step();
+
+  EXPECT_EQ(ann.inventory().stack("main", 1).name(), "watch:6");
+  EXPECT_EQ(ann.inventory().stack("main", 9).name(), "watch:3");
+  EXPECT_EQ(ann.inventory().count("main", "watch:6"), 1);
+}
+
 }  // namespace
 }  // namespace loam
