@@ -37,7 +37,7 @@ Builtin::Builtin(Engine& engine)
 }
 
 void Builtin::after(double seconds, std::function<void()> call) {
-  deferred_calls_.add(seconds, engine.log.running_module, std::move(call));
+  deferred_calls_.add(seconds, engine.log.running_module(), std::move(call));
 }
 
 void Builtin::register_playerstep(PlayerStep step, bool force) {

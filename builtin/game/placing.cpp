@@ -55,7 +55,7 @@ std::optional<ItemStack> Builtin::forward_rightclick(const Use& use) {
   const NodeDef& def = engine.types.def(node);
   if (!def.on_rightclick) return std::nullopt;
 
-  engine.log.running_module = def.mod_origin;
+  const ModuleScope running(engine.log, def.mod_origin);
   return def.on_rightclick({use.pointed.under, node, use.user, use.stack, use.pointed}).value_or(use.stack);
 }
 

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/map/running_module.h"
 #include "engine/map/searches.h"
 
 namespace loam {
@@ -86,7 +85,8 @@ void PeriodicActions::run(const Schedule& schedule, const Block& block, double p
     const Node node = blocks_.node_at(pos);
     if (!schedule.nodes->contains(node) || (neighbours && !find_nearest(blocks_, pos, 1, *neighbours)))
       continue;
-    run_as_module(log_, schedule.action.mod_origin, [&] { schedule.action.action(pos, node); });
+    const ModuleScope running(log_, schedule.action.mod_origin);
+    schedule.action.action(pos, node);
   }
 }
 

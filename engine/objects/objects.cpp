@@ -99,21 +99,23 @@ std::vector<std::string> Objects::entity_type_names() const {
 ObjectRef Objects::add_entity(Vec3 pos, std::string_view name, std::string_view saved) {
   const EntityDef* type = entity_type(name);
   if (!type || !is_valid_pos(pos) || !scene_->map.is_loaded(round_to_node(pos))) return {};
-  const std::string_view caller = scene_->log.running_module;
   Object& object = scene_->add(pos, type->properties);
   const ObjectRef handle = object.handle();
   activate(object, *type, saved, 0);
-  if (handle) scene_->entity_to_call(object)->save();
-  scene_->log.running_module = caller;
+  if (handle) {
+    const ModuleScope running(scene_->log, type->mod_origin);
+    object.entity->save();
+  }
   return handle ? handle : ObjectRef();
 }
 
 void Objects::activate(Object& object, const EntityDef& type, std::string_view saved,
                        double seconds_unloaded) {
+  const ModuleScope running(scene_->log, type.mod_origin);
   object.type = &type;
   object.entity = type.make ? type.make() : std::make_unique<Entity>();
   object.entity->object = object.handle();
-  scene_->entity_to_call(object)->on_activate(saved, seconds_unloaded);
+  object.entity->on_activate(saved, seconds_unloaded);
 }
 
 std::vector<ObjectRef> Objects::within(Vec3 centre, double radius) const {
@@ -210,8 +212,13 @@ void Objects::block_deleted(BlockPos block) {
 void Objects::unload(ObjectRef handle) {
   Object* object = Object::of(handle);
   if (!object || object->player || object->leaving || travels_with_player(*object)) return;
-  Entity* entity = scene_->entity_to_call(*object);
-  std::string saved = entity ? entity->save() : object->unknown->saved;
+  std::string saved;
+  if (object->entity) {
+    const ModuleScope running(scene_->log, scene_->module_of(*object));
+    saved = object->entity->save();
+  } else {
+    saved = object->unknown->saved;
+  }
   if (!handle) return;
   StoredEntity stored = stored_form(handle, std::move(saved));
   stored.stored_at = clock_.game_time();
@@ -258,8 +265,8 @@ void Objects::step_entity(Object& object, double dtime) {
   } else if (object.velocity != Vec3{} || object.acceleration != Vec3{}) {
     move_object(object, object.acceleration, dtime);
   }
-  Entity* entity = scene_->entity_to_call(object);
-  if (!object.step_override) return entity->on_step(dtime);
+  const ModuleScope running(scene_->log, scene_->module_of(object));
+  if (!object.step_override) return object.entity->on_step(dtime);
   const auto step = object.step_override;
   (*step)(dtime);
 }
@@ -273,8 +280,9 @@ void Objects::write_changes(Database::Transaction& transaction) {
     if (object.player) {
       stored_players_->put(object.player->name, stored_form(handle.player()));
     } else {
-      const Entity* entity = scene_->entity_to_call(object);
-      active.push_back(stored_form(handle, entity ? entity->snapshot() : object.unknown->saved));
+      const ModuleScope running(scene_->log, scene_->module_of(object));
+      active.push_back(
+          stored_form(handle, object.entity ? object.entity->snapshot() : object.unknown->saved));
     }
   }
   stored_entities_->write_changes(transaction, active, clock_.game_time());

@@ -108,7 +108,7 @@ bool Engine::dig_node(NodePos pos, Player digger) {
   const Node node = map.get(pos);
   const NodeDef& def = types.def(node);
   if (node.is_ignore() || !def.on_dig) return false;
-  log.running_module = def.mod_origin;
+  const ModuleScope running(log, def.mod_origin);
   return def.on_dig({pos, node, digger});
 }
 
@@ -187,7 +187,7 @@ Outcome Engine::run_guarded(const std::function<void()>& work) {
     try {
       work();
     } catch (const std::exception& error) {
-      failure_ = cat("The module \"", log.running_module, "\" failed: ", error.what());
+      failure_ = cat("The module \"", log.running_module(), "\" failed: ", error.what());
       log.error(*failure_);
     }
   }
