@@ -22,7 +22,7 @@ void Builtin::set_up_digging() {
   node_dig = [this](const Dig& request) { return dig(request); };
 
   handle_node_drops = [this](NodePos pos, const std::vector<ItemStack>& drops, Player digger) {
-    const bool collects = digger && engine.settings.flag("creative_mode").value_or(false);
+    const bool collects = digger && engine.settings.flag("creative_mode") == true;
     for (const ItemStack& stack : drops) {
       const ItemStack left_over = collects ? digger.inventory().add("main", stack) : stack;
       if (!left_over.empty()) item_drop(left_over, {}, pos.centre());
@@ -89,7 +89,7 @@ void Builtin::wear_wielded_item(const Dig& dig) {
 
   if (const auto& after_use = stack.def().after_use) {
     stack = after_use({stack, dig.digger, dig.node, params}).value_or(stack);
-  } else if (!engine.settings.flag("creative_mode").value_or(false)) {
+  } else if (engine.settings.flag("creative_mode") != true) {
     wear_out(stack, params.wear, dig.pos.centre());
   }
   dig.digger.set_wielded_item(std::move(stack));

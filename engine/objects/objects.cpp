@@ -76,7 +76,9 @@ Objects::Objects(const ItemTypes& types, Map& map, Database& database, const Set
     : clock_(clock),
       scene_(std::make_unique<Scene>(types, map, settings, log)),
       stored_entities_(std::make_unique<EntityStore>(database, log)),
-      stored_players_(std::make_unique<PlayerStore>(types, database)) {}
+      stored_players_(std::make_unique<PlayerStore>(types, database)) {
+  settings.watch("movement_gravity", [this, &settings] { gravity_ = *settings.number("movement_gravity"); });
+}
 
 Objects::~Objects() = default;
 
@@ -246,13 +248,12 @@ void Objects::step(double dtime) {
 
 void Objects::step_players(double dtime) {
   if (scene_->players.empty()) return;
-  const double gravity = scene_->settings.number("movement_gravity").value_or(standard_gravity);
   for (const Player& player : players()) {
     if (Object* object = Object::of(player)) {
       if (object->parent) {
         scene_->table.place(*object, object->parent->pos);
       } else {
-        move_player(*object, gravity, dtime);
+        move_player(*object, gravity_, dtime);
       }
     }
     if (Object* object = Object::of(player)) step_vitals(*object, dtime);

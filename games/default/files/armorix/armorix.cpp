@@ -20,7 +20,7 @@ Armor::Armor(Builtin& builtin, PlayerApi& player_api) : Services(builtin), playe
   builtin.register_on_player_hpchange([this](Player player, int change) { return absorb(player, change); });
 
   register_pieces();
-  if (engine.settings.flag("enable_damage").value_or(false)) register_bar();
+  if (engine.settings.flag("enable_damage") == true) register_bar();
 }
 
 void Armor::register_bar() {
