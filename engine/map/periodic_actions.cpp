@@ -1,5 +1,6 @@
 #include "engine/map/periodic_actions.h"
 
+#include <cassert>
 #include <climits>
 #include <cmath>
 
@@ -23,7 +24,9 @@ void PeriodicActions::add(PeriodicAction action) {
       std::make_unique<Schedule>(Schedule{std::move(action), nodes, neighbours, schedules_.size(), {}}));
   if (blocks_.size() == 0) return;
   for (const BlockPos pos : blocks_.positions()) {
-    if (const Block& block = *blocks_.find(pos); block.active) enlist(*schedules_.back(), block);
+    const Block* block = blocks_.find(pos);
+    assert(block && "each position that the index gives has its block");
+    if (block->active) enlist(*schedules_.back(), *block);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/objects/objects.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/objects/entity_store.h"
 #include "engine/objects/movement.h"
@@ -277,6 +278,7 @@ void Objects::collect_removed() { scene_->table.collect_removed(); }
 void Objects::write_changes(Database::Transaction& transaction) {
   std::vector<StoredEntity> active;
   for (ObjectRef handle : all()) {
+    assert(handle && "all() gives only the objects that are there");
     const Object& object = *Object::of(handle);
     if (object.player) {
       stored_players_->put(object.player->name, stored_form(handle.player()));

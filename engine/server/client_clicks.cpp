@@ -1,4 +1,6 @@
 // The two mouse buttons: using, punching, digging and placing.
+#include <cassert>
+
 #include "engine/items/ignores_node_forms.h"
 #include "engine/server/client.h"
 #include "engine/server/node_form.h"
@@ -81,7 +83,9 @@ void rightclick_node(Engine& engine, const ItemDef& item, const Use& use) {
 void rightclick_object(Engine& engine, Player player, ObjectRef object) {
   Entity* entity = object.entity();
   if (!entity) return;
-  const ModuleScope running(engine.log, engine.objects.entity_type(object.entity_name())->mod_origin);
+  const EntityDef* type = engine.objects.entity_type(object.entity_name());
+  assert(type && "an object has an entity only when its type is registered");
+  const ModuleScope running(engine.log, type->mod_origin);
   entity->on_rightclick(player);
 }
 
