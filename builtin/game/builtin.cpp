@@ -10,7 +10,7 @@ namespace loam {
 namespace {
 
 int read_players_per_step(const Settings& settings) {
-  return static_cast<int>(std::clamp(settings.number("players_per_globalstep").value_or(20), 0.0, 1e6));
+  return static_cast<int>(std::clamp(*settings.number("players_per_globalstep"), 0.0, 1e6));
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ Builtin::Builtin(Engine& engine)
 }
 
 void Builtin::after(double seconds, std::function<void()> call) {
-  deferred_calls_.add(seconds, engine.log.running_module, std::move(call));
+  deferred_calls_.add(seconds, engine.log.running_module(), std::move(call));
 }
 
 void Builtin::register_playerstep(PlayerStep step, bool force) {
@@ -52,7 +52,7 @@ void Builtin::register_playerstep(std::function<void(double, Player)> step, bool
   register_playerstep(for_each, force);
 }
 
-double Builtin::gravity() const { return engine.settings.number("movement_gravity").value_or(9.81); }
+double Builtin::gravity() const { return engine.objects.gravity(); }
 
 bool Builtin::is_protected_from(NodePos pos, Player player) const {
   return engine.protection.is_protected(pos, player.name()) &&

@@ -39,7 +39,7 @@ class CallbackList<Result(Args...)> {
   }
 
   Result call(std::size_t index, Args... args) const {
-    log_.running_module = entries_[index].origin;
+    const ModuleScope running(log_, entries_[index].origin);
     return entries_[index].callback(args...);
   }
   /// Runs them all and ignores their results. One that is added meanwhile waits for the next run.

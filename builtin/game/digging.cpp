@@ -22,7 +22,7 @@ void Builtin::set_up_digging() {
   node_dig = [this](const Dig& request) { return dig(request); };
 
   handle_node_drops = [this](NodePos pos, const std::vector<ItemStack>& drops, Player digger) {
-    const bool collects = digger && engine.settings.flag("creative_mode").value_or(false);
+    const bool collects = digger && engine.settings.flag("creative_mode") == true;
     for (const ItemStack& stack : drops) {
       const ItemStack left_over = collects ? digger.inventory().add("main", stack) : stack;
       if (!left_over.empty()) item_drop(left_over, {}, pos.centre());
@@ -64,7 +64,12 @@ bool Builtin::dig(const Dig& request) {
   const Player digger = request.digger;
   const NodeDef& def = engine.types.def(node);
 
-  if (!def.diggable || (def.can_dig && !def.can_dig(request))) {
+  bool may_dig = def.diggable;
+  if (may_dig && def.can_dig) {
+    const ModuleScope running(engine.log, def.mod_origin);
+    may_dig = def.can_dig(request);
+  }
+  if (!may_dig) {
     if (digger) engine.log.info(digger.name(), " tried to dig ", def.name, " which is not diggable ", pos);
     return false;
   }
@@ -77,7 +82,10 @@ bool Builtin::dig(const Dig& request) {
 
   Metadata old_metadata = def.after_dig_node ? engine.map.meta(pos).copy() : Metadata{};
   engine.map.remove(pos);
-  if (def.after_dig_node) def.after_dig_node({pos, node, digger, std::move(old_metadata)});
+  if (def.after_dig_node) {
+    const ModuleScope running(engine.log, def.mod_origin);
+    def.after_dig_node({pos, node, digger, std::move(old_metadata)});
+  }
   registered_on_dignodes.run(request);
   return true;
 }
@@ -88,8 +96,9 @@ void Builtin::wear_wielded_item(const Dig& dig) {
       dig_params(engine.types.def(dig.node).groups, dig.digger.tool_capabilities()).value_or(DigParams{});
 
   if (const auto& after_use = stack.def().after_use) {
+    const ModuleScope running(engine.log, stack.def().mod_origin);
     stack = after_use({stack, dig.digger, dig.node, params}).value_or(stack);
-  } else if (!engine.settings.flag("creative_mode").value_or(false)) {
+  } else if (engine.settings.flag("creative_mode") != true) {
     wear_out(stack, params.wear, dig.pos.centre());
   }
   dig.digger.set_wielded_item(std::move(stack));

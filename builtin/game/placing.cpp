@@ -55,7 +55,7 @@ std::optional<ItemStack> Builtin::forward_rightclick(const Use& use) {
   const NodeDef& def = engine.types.def(node);
   if (!def.on_rightclick) return std::nullopt;
 
-  engine.log.running_module = def.mod_origin;
+  const ModuleScope running(engine.log, def.mod_origin);
   return def.on_rightclick({use.pointed.under, node, use.user, use.stack, use.pointed}).value_or(use.stack);
 }
 
@@ -99,8 +99,11 @@ Placed Builtin::item_place_node(Use use, const PlaceOptions& options) {
 
   const Placement placement{*target, node, map.get(*target), use.user, use.stack, pointed};
   map.set(*target, node);
-  const bool kept_by_type =
-      def.after_place_node && !options.skip_after_place && def.after_place_node(placement);
+  bool kept_by_type = false;
+  if (def.after_place_node && !options.skip_after_place) {
+    const ModuleScope running(engine.log, def.mod_origin);
+    kept_by_type = def.after_place_node(placement);
+  }
   const bool kept_by_hook = run_place_hooks(placement);
   if (!kept_by_type && !kept_by_hook) use.stack.take();
   return {use.stack, true};

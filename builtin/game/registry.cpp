@@ -58,10 +58,11 @@ Registry::Registry(Engine& engine) : engine(engine) {
 }
 
 void Registry::load_module(std::string_view name, const std::function<void()>& load) {
-  loading_module_ = engine.log.running_module = name;
+  const ModuleScope running(engine.log, name);
+  loading_module_ = name;
   module_names_.push_back(name);
   load();
-  loading_module_ = engine.log.running_module = no_module;
+  loading_module_ = no_module;
 }
 
 void Registry::register_builtin_types() {

@@ -60,7 +60,7 @@ HudElement stat_bar(std::string icon, Vec2 offset) {
 }
 
 void register_stat_bars(Builtin& builtin) {
-  if (!builtin.engine.settings.flag("enable_damage").value_or(false)) return;
+  if (builtin.engine.settings.flag("enable_damage") != true) return;
 
   HudElement hearts = stat_bar("heart.png", {-247, -108});
   hearts.background = "heart_bg.png";

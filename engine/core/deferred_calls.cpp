@@ -36,7 +36,7 @@ void DeferredCalls::advance(double dtime) {
     heap_.pop_back();
   }
   for (const Call& call : due) {
-    log_.running_module = call.origin;
+    const ModuleScope running(log_, call.origin);
     call.run();
   }
 }

@@ -60,7 +60,12 @@ std::optional<bool> Settings::flag(std::string_view name) const {
 }
 
 std::optional<double> Settings::number(std::string_view name) const {
-  return parse_number(get(name).value_or(""));
+  for (const Layer* layer : {&overrides_, &stored_, &defaults_}) {
+    if (const auto found = layer->find(name); found != layer->end()) {
+      if (const auto number = parse_number(found->second)) return number;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<Vec3> Settings::pos(std::string_view name) const { return parse_pos(get(name).value_or("")); }
@@ -74,17 +79,29 @@ Outcome Settings::set(std::string_view name, std::string_view value) {
   const auto line = std::find_if(lines_.rbegin(), lines_.rend(),
                                  [name](std::string_view candidate) { return name_in(candidate) == name; });
   (line == lines_.rend() ? lines_.emplace_back() : *line) = cat(name, " = ", trim(value));
+  changed(name);
   return Outcome::done();
 }
 
 Outcome Settings::override_for_run(std::string_view name, std::string_view value) {
   if (Outcome checked = check(name, value); !checked) return checked;
   overrides_[std::string(name)] = trim(value);
+  changed(name);
   return Outcome::done();
 }
 
 void Settings::set_default(std::string_view name, std::string_view value) {
   defaults_[std::string(name)] = value;
+}
+
+void Settings::watch(std::string_view name, std::function<void()> refresh) const {
+  refresh();
+  watchers_.emplace(name, std::move(refresh));
+}
+
+void Settings::changed(std::string_view name) const {
+  const auto [first, last] = watchers_.equal_range(name);
+  for (auto watcher = first; watcher != last; ++watcher) watcher->second();
 }
 
 Outcome Settings::save() const { return write_file(file_, join(lines_, "\n") + '\n'); }

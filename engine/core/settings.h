@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,7 +14,8 @@
 namespace loam {
 
 /// Three layers, the upper hiding the lower: overrides for this run, the file's "name = value" lines,
-/// defaults.
+/// defaults. A setting has one default: in the engine's table when the engine or the built-in layer reads
+/// it, else in the record that its module keeps of its settings.
 class Settings {
  public:
   /// Reads the file, if there is one. Throws `Error` when it cannot be read or holds a malformed line.
@@ -22,6 +24,7 @@ class Settings {
   std::optional<std::string> get(std::string_view name) const;
   /// Nothing when unset or neither a yes-word nor a no-word.
   std::optional<bool> flag(std::string_view name) const;
+  /// A value that is not a number counts as absent, so the default shows through.
   std::optional<double> number(std::string_view name) const;
   std::optional<Vec3> pos(std::string_view name) const;
 
@@ -31,15 +34,22 @@ class Settings {
   /// The same, but never saved.
   Outcome override_for_run(std::string_view name, std::string_view value);
   void set_default(std::string_view name, std::string_view value);
+  /// Calls `refresh` now and after each change of the setting: for a value read too often to be parsed at
+  /// every use. `refresh` stays callable for as long as the setting can change.
+  void watch(std::string_view name, std::function<void()> refresh) const;
   /// Keeps the file's comments and the order of its lines.
   Outcome save() const;
 
  private:
   using Layer = std::map<std::string, std::string, std::less<>>;
 
+  void changed(std::string_view name) const;
+
   std::filesystem::path file_;
   std::vector<std::string> lines_;
   Layer overrides_, stored_, defaults_;
+  /// Watching changes nothing that the settings say.
+  mutable std::multimap<std::string, std::function<void()>, std::less<>> watchers_;
 };
 
 /// "true", "yes", "y", "on" or a number other than 0, in any case.

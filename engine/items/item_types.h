@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -110,10 +111,16 @@ class ItemTypes {
     return {id(name), 0, static_cast<std::uint8_t>(param2)};
   }
   /// For a type that is not registered: the default node under that name, with `registered` false.
-  const NodeDef& def(ContentId id) const { return *defs_[static_cast<std::size_t>(id)]; }
+  const NodeDef& def(ContentId id) const {
+    assert(static_cast<std::size_t>(id) < defs_.size() && "a content id is given out by this table");
+    return *defs_[static_cast<std::size_t>(id)];
+  }
   const NodeDef& def(Node node) const { return def(node.id); }
   const std::string& name(Node node) const { return def(node).name; }
-  const NodeTraits& traits(ContentId id) const { return traits_[static_cast<std::size_t>(id)]; }
+  const NodeTraits& traits(ContentId id) const {
+    assert(static_cast<std::size_t>(id) < traits_.size() && "a content id is given out by this table");
+    return traits_[static_cast<std::size_t>(id)];
+  }
   /// Every id is below this.
   std::size_t id_count() const { return defs_.size(); }
 
@@ -149,6 +156,7 @@ Value& TypeCache<Value>::operator[](ContentId id) const {
     known_.resize(types_->id_count());
   }
   const auto index = static_cast<std::size_t>(id);
+  assert(index < types_->id_count() && "a content id is given out by its table");
   if (index >= known_.size()) known_.resize(std::max(index + 1, types_->id_count()));
   return known_[index];
 }

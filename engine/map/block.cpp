@@ -41,6 +41,7 @@ Block::Block(BlockPos pos, CellSpan cells) : Block(pos, cells[0]) {
 }
 
 bool Block::put(int index, Node node) {
+  assert(index >= 0 && index < block_volume && "a cell index is made by cell_index");
   Node& cell = writable_cells()[index];
   cell.id = node.id;
   cell.param2 = node.param2;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cassert>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -61,13 +62,19 @@ class Block {
   Block(BlockPos pos, std::span<const Node, block_volume> cells);
   Block(const Block&) = delete;
 
-  Node operator[](int index) const { return cells_[index & index_mask_]; }
+  Node operator[](int index) const {
+    assert(index >= 0 && index < block_volume && "a cell index is made by cell_index");
+    return cells_[index & index_mask_];
+  }
   NodePos pos_of(int index) const { return pos.origin() + cell_offset(index); }
   bool is_uniform() const { return !mixture_; }
 
   /// Leaves the cell's light as it is. Gives whether the type is new to the block.
   bool put(int index, Node node);
-  void set_light(int index, std::uint8_t light) { writable_cells()[index].light = light; }
+  void set_light(int index, std::uint8_t light) {
+    assert(index >= 0 && index < block_volume && "a cell index is made by cell_index");
+    writable_cells()[index].light = light;
+  }
   void set_all_light(std::uint8_t light);
   /// Forgets the types that are gone, and gives the cells up if they are all alike.
   void compact();

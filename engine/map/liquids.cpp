@@ -1,7 +1,6 @@
 #include "engine/map/liquids.h"
 
 #include "engine/map/map.h"
-#include "engine/map/running_module.h"
 
 namespace loam {
 namespace {
@@ -162,9 +161,8 @@ bool Liquids::renews(MapCell cell, const Kind& kind) {
 
 void Liquids::flood(NodePos pos, Node old_node, Node liquid) {
   if (const NodeDef& def = types_.def(old_node); def.on_flood && !is_liquid(old_node)) {
-    bool keeps_out = false;
-    run_as_module(log_, def.mod_origin, [&] { keeps_out = def.on_flood(pos, old_node, liquid); });
-    if (keeps_out || !can_change(map_.get(pos))) return;
+    const ModuleScope running(log_, def.mod_origin);
+    if (def.on_flood(pos, old_node, liquid) || !can_change(map_.get(pos))) return;
   }
   map_.set(pos, liquid);
 }

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/core/value.h"
-#include "engine/map/running_module.h"
 
 namespace loam {
 namespace {
@@ -54,7 +53,8 @@ void LoadActions::run(LoadAction action, const NodeSet& nodes, BlockPos pos) {
   const Block* block = store_.find(pos);
   for (int index = 0; block && index < block_volume; ++index) {
     if (!nodes.contains((*block)[index])) continue;
-    run_as_module(log_, action.mod_origin, [&] { action.action(block->pos_of(index), (*block)[index]); });
+    const ModuleScope running(log_, action.mod_origin);
+    action.action(block->pos_of(index), (*block)[index]);
     block = store_.find(pos);
   }
 }

@@ -1,7 +1,6 @@
 #include "engine/map/map.h"
 
 #include "engine/map/map_parts.h"
-#include "engine/map/running_module.h"
 #include "engine/map/searches.h"
 
 namespace loam {
@@ -22,7 +21,10 @@ bool Map::set(NodePos pos, Node node) {
   if (!begin_change(pos, node)) return false;
   const Node old_node = get(pos);
   const NodeDef& old_def = types_.def(old_node);
-  if (old_def.on_destruct) run_as_module(parts_->log, old_def.mod_origin, [&] { old_def.on_destruct(pos); });
+  if (old_def.on_destruct) {
+    const ModuleScope running(parts_->log, old_def.mod_origin);
+    old_def.on_destruct(pos);
+  }
 
   const MapCell cell = parts_->store.find_cell(pos);
   if (!cell) return false;
@@ -31,10 +33,12 @@ bool Map::set(NodePos pos, Node node) {
   parts_->write(cell, node);
 
   if (old_def.after_destruct) {
-    run_as_module(parts_->log, old_def.mod_origin, [&] { old_def.after_destruct(pos, old_node); });
+    const ModuleScope running(parts_->log, old_def.mod_origin);
+    old_def.after_destruct(pos, old_node);
   }
   if (const NodeDef& def = types_.def(node); def.on_construct) {
-    run_as_module(parts_->log, def.mod_origin, [&] { def.on_construct(pos); });
+    const ModuleScope running(parts_->log, def.mod_origin);
+    def.on_construct(pos);
   }
   return true;
 }

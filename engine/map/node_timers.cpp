@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/map/running_module.h"
-
 namespace loam {
 namespace {
 
@@ -76,10 +74,9 @@ void NodeTimers::fire(NodePos pos) {
   }
   stop(cell);
   if (!def.on_timer) return;
-  bool again = false;
-  run_as_module(log_, def.mod_origin,
-                [&] { again = def.on_timer(pos, std::max(timer.elapsed, timer.timeout)); });
-  if (again) start(store_.find_cell(pos), {.timeout = timer.timeout});
+  const ModuleScope running(log_, def.mod_origin);
+  if (def.on_timer(pos, std::max(timer.elapsed, timer.timeout)))
+    start(store_.find_cell(pos), {.timeout = timer.timeout});
 }
 
 }  // namespace loam

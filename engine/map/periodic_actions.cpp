@@ -1,9 +1,9 @@
 #include "engine/map/periodic_actions.h"
 
+#include <cassert>
 #include <climits>
 #include <cmath>
 
-#include "engine/map/running_module.h"
 #include "engine/map/searches.h"
 
 namespace loam {
@@ -24,7 +24,9 @@ void PeriodicActions::add(PeriodicAction action) {
       std::make_unique<Schedule>(Schedule{std::move(action), nodes, neighbours, schedules_.size(), {}}));
   if (blocks_.size() == 0) return;
   for (const BlockPos pos : blocks_.positions()) {
-    if (const Block& block = *blocks_.find(pos); block.active) enlist(*schedules_.back(), block);
+    const Block* block = blocks_.find(pos);
+    assert(block && "each position that the index gives has its block");
+    if (block->active) enlist(*schedules_.back(), *block);
   }
 }
 
@@ -86,7 +88,8 @@ void PeriodicActions::run(const Schedule& schedule, const Block& block, double p
     const Node node = blocks_.node_at(pos);
     if (!schedule.nodes->contains(node) || (neighbours && !find_nearest(blocks_, pos, 1, *neighbours)))
       continue;
-    run_as_module(log_, schedule.action.mod_origin, [&] { schedule.action.action(pos, node); });
+    const ModuleScope running(log_, schedule.action.mod_origin);
+    schedule.action.action(pos, node);
   }
 }
 

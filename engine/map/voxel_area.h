@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -20,6 +21,7 @@ class VoxelArea {
   std::ptrdiff_t y_stride() const { return box_.size().x; }
   std::ptrdiff_t z_stride() const { return y_stride() * box_.size().y; }
   std::size_t index(NodePos pos) const {
+    assert(box_.contains(pos) && "a position outside the area would name another one's node");
     const NodePos offset = pos - box_.min;
     return offset.z * z_stride() + offset.y * y_stride() + offset.x;
   }

@@ -37,7 +37,8 @@ void ObjectRef::detach() const {
   if (!child || !child->parent) return;
   Object& carrier = *std::exchange(child->parent, nullptr);
   std::erase(carrier.children, self);
-  if (Entity* entity = carrier.scene->entity_to_call(carrier)) entity->on_detach_child(self);
+  const ModuleScope running(carrier.scene->log, carrier.scene->module_of(carrier));
+  if (Entity* entity = carrier.entity.get()) entity->on_detach_child(self);
 }
 
 ObjectRef ObjectRef::parent() const {

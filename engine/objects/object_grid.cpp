@@ -1,6 +1,7 @@
 #include "engine/objects/object_grid.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace loam {
 namespace {
@@ -23,8 +24,11 @@ void ObjectGrid::insert(Object& object) {
 
 void ObjectGrid::erase(Object& object) {
   const auto entry = columns_.find(column_key(object.block.x, object.block.z));
+  assert(entry != columns_.end() && "an object is filed under its block until it is erased");
   Column& column = entry->second;
   const auto layer = find_layer(column, object.block.y);
+  assert(layer != column.end() && layer->objects[object.place_in_block] == &object &&
+         "an object is filed under its block until it is erased");
   Object* last = layer->objects.back();
   last->place_in_block = object.place_in_block;
   layer->objects[object.place_in_block] = last;

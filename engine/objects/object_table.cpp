@@ -1,5 +1,7 @@
 #include "engine/objects/object_table.h"
 
+#include <cassert>
+
 namespace loam {
 
 Object& ObjectTable::add(Vec3 pos) {
@@ -14,6 +16,7 @@ Object& ObjectTable::add(Vec3 pos) {
 }
 
 void ObjectTable::remove(Object& object) {
+  assert(object.id != 0 && "an object is removed once");
   grid_.erase(object);
   object.id = 0;
   removed_.push_back(&object);
@@ -35,7 +38,10 @@ void ObjectTable::place(Object& object, Vec3 pos) {
     grid_.erase(object);
     enter_block(object, block);
   }
-  for (ObjectRef child : object.children) place(*Object::of(child), pos);
+  for (ObjectRef child : object.children) {
+    assert(child && "a removed object has been detached from its carrier");
+    place(*Object::of(child), pos);
+  }
 }
 
 void ObjectTable::enter_block(Object& object, BlockPos block) {

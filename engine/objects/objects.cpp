@@ -1,6 +1,7 @@
 #include "engine/objects/objects.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/objects/entity_store.h"
 #include "engine/objects/movement.h"
@@ -76,7 +77,9 @@ Objects::Objects(const ItemTypes& types, Map& map, Database& database, const Set
     : clock_(clock),
       scene_(std::make_unique<Scene>(types, map, settings, log)),
       stored_entities_(std::make_unique<EntityStore>(database, log)),
-      stored_players_(std::make_unique<PlayerStore>(types, database)) {}
+      stored_players_(std::make_unique<PlayerStore>(types, database)) {
+  settings.watch("movement_gravity", [this, &settings] { gravity_ = *settings.number("movement_gravity"); });
+}
 
 Objects::~Objects() = default;
 
@@ -99,21 +102,23 @@ std::vector<std::string> Objects::entity_type_names() const {
 ObjectRef Objects::add_entity(Vec3 pos, std::string_view name, std::string_view saved) {
   const EntityDef* type = entity_type(name);
   if (!type || !is_valid_pos(pos) || !scene_->map.is_loaded(round_to_node(pos))) return {};
-  const std::string_view caller = scene_->log.running_module;
   Object& object = scene_->add(pos, type->properties);
   const ObjectRef handle = object.handle();
   activate(object, *type, saved, 0);
-  if (handle) scene_->entity_to_call(object)->save();
-  scene_->log.running_module = caller;
+  if (handle) {
+    const ModuleScope running(scene_->log, type->mod_origin);
+    object.entity->save();
+  }
   return handle ? handle : ObjectRef();
 }
 
 void Objects::activate(Object& object, const EntityDef& type, std::string_view saved,
                        double seconds_unloaded) {
+  const ModuleScope running(scene_->log, type.mod_origin);
   object.type = &type;
   object.entity = type.make ? type.make() : std::make_unique<Entity>();
   object.entity->object = object.handle();
-  scene_->entity_to_call(object)->on_activate(saved, seconds_unloaded);
+  object.entity->on_activate(saved, seconds_unloaded);
 }
 
 std::vector<ObjectRef> Objects::within(Vec3 centre, double radius) const {
@@ -210,8 +215,13 @@ void Objects::block_deleted(BlockPos block) {
 void Objects::unload(ObjectRef handle) {
   Object* object = Object::of(handle);
   if (!object || object->player || object->leaving || travels_with_player(*object)) return;
-  Entity* entity = scene_->entity_to_call(*object);
-  std::string saved = entity ? entity->save() : object->unknown->saved;
+  std::string saved;
+  if (object->entity) {
+    const ModuleScope running(scene_->log, scene_->module_of(*object));
+    saved = object->entity->save();
+  } else {
+    saved = object->unknown->saved;
+  }
   if (!handle) return;
   StoredEntity stored = stored_form(handle, std::move(saved));
   stored.stored_at = clock_.game_time();
@@ -239,13 +249,12 @@ void Objects::step(double dtime) {
 
 void Objects::step_players(double dtime) {
   if (scene_->players.empty()) return;
-  const double gravity = scene_->settings.number("movement_gravity").value_or(standard_gravity);
   for (const Player& player : players()) {
     if (Object* object = Object::of(player)) {
       if (object->parent) {
         scene_->table.place(*object, object->parent->pos);
       } else {
-        move_player(*object, gravity, dtime);
+        move_player(*object, gravity_, dtime);
       }
     }
     if (Object* object = Object::of(player)) step_vitals(*object, dtime);
@@ -258,8 +267,8 @@ void Objects::step_entity(Object& object, double dtime) {
   } else if (object.velocity != Vec3{} || object.acceleration != Vec3{}) {
     move_object(object, object.acceleration, dtime);
   }
-  Entity* entity = scene_->entity_to_call(object);
-  if (!object.step_override) return entity->on_step(dtime);
+  const ModuleScope running(scene_->log, scene_->module_of(object));
+  if (!object.step_override) return object.entity->on_step(dtime);
   const auto step = object.step_override;
   (*step)(dtime);
 }
@@ -269,12 +278,14 @@ void Objects::collect_removed() { scene_->table.collect_removed(); }
 void Objects::write_changes(Database::Transaction& transaction) {
   std::vector<StoredEntity> active;
   for (ObjectRef handle : all()) {
+    assert(handle && "all() gives only the objects that are there");
     const Object& object = *Object::of(handle);
     if (object.player) {
       stored_players_->put(object.player->name, stored_form(handle.player()));
     } else {
-      const Entity* entity = scene_->entity_to_call(object);
-      active.push_back(stored_form(handle, entity ? entity->snapshot() : object.unknown->saved));
+      const ModuleScope running(scene_->log, scene_->module_of(object));
+      active.push_back(
+          stored_form(handle, object.entity ? object.entity->snapshot() : object.unknown->saved));
     }
   }
   stored_entities_->write_changes(transaction, active, clock_.game_time());

@@ -45,6 +45,9 @@ class Objects : public Saveable {
   /// Sorted.
   std::vector<std::string> entity_type_names() const;
 
+  /// The setting "movement_gravity", kept as a number and brought up to date by every change.
+  double gravity() const { return gravity_; }
+
   /// Adds and activates an entity. A handle on nothing when the type is not registered, when the position is
   /// off the map or not loaded, or when the entity removed itself at once.
   ObjectRef add_entity(Vec3 pos, std::string_view name, std::string_view saved = {});
@@ -105,6 +108,7 @@ class Objects : public Saveable {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<EntityStore> stored_entities_;
   std::unique_ptr<PlayerStore> stored_players_;
+  double gravity_ = 0;
 };
 
 }  // namespace loam

@@ -1,6 +1,7 @@
 #include "engine/objects/player.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/objects/scene.h"
@@ -38,6 +39,7 @@ const T* of_hand(const Player& player, std::optional<T> ItemDef::*field) {
 }
 
 void announce(const Player& player, PlayerEvent event) {
+  assert(player && "only a player who is there has news");
   Object::of(player)->scene->listener->on_player_event(player, event);
 }
 

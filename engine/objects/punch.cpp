@@ -14,8 +14,8 @@ int damage_of(const Punch& punch, const Object& victim) {
 bool is_spared(Object& victim, const Punch& punch, int damage) {
   Scene& scene = *victim.scene;
   if (victim.player) return scene.listener->on_punch_player(victim.handle().player(), punch, damage);
-  Entity* entity = scene.entity_to_call(victim);
-  return entity && entity->on_punch(punch);
+  const ModuleScope running(scene.log, scene.module_of(victim));
+  return victim.entity && victim.entity->on_punch(punch);
 }
 
 }  // namespace

@@ -20,10 +20,9 @@ struct Scene : InventoryKeeper {
   /// Begins a removal: parts the object from its parent and its children for good.
   void cut_loose(Object& object);
   void remove(Object& object);
-  /// The object's entity, null if it has none; a failure from here on is laid to the entity's module.
-  Entity* entity_to_call(const Object& object) {
-    if (object.type) log.running_module = object.type->mod_origin;
-    return object.entity.get();
+  /// The module that a failure in the object's entity is laid to; for an object without one, the caller's.
+  std::string_view module_of(const Object& object) const {
+    return object.type ? object.type->mod_origin : log.running_module();
   }
 
   const InventoryLists* lists(std::uint64_t key) const override;

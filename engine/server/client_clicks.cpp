@@ -1,4 +1,6 @@
 // The two mouse buttons: using, punching, digging and placing.
+#include <cassert>
+
 #include "engine/items/ignores_node_forms.h"
 #include "engine/server/client.h"
 #include "engine/server/node_form.h"
@@ -16,7 +18,7 @@ void run_in_hand(Engine& engine, Player player, const ItemDef& def, const Handle
                  const Event& event) {
   if (!handler) return;
   const int slot = player.wield_index();
-  engine.log.running_module = def.mod_origin;
+  const ModuleScope running(engine.log, def.mod_origin);
   if (const NewWielded stack = handler(event)) player.inventory().set_stack("main", slot, *stack);
 }
 
@@ -27,7 +29,7 @@ void play(Engine& engine, const std::optional<NodeSound>& sound, NodePos pos) {
 void punch_node(Engine& engine, Player player, const PointedThing& pointed) {
   const Node node = engine.map.get(pointed.under);
   const NodeDef& def = engine.types.def(node);
-  engine.log.running_module = def.mod_origin;
+  const ModuleScope running(engine.log, def.mod_origin);
   if (def.on_punch) def.on_punch({pointed.under, node, player, pointed});
 }
 
@@ -81,7 +83,9 @@ void rightclick_node(Engine& engine, const ItemDef& item, const Use& use) {
 void rightclick_object(Engine& engine, Player player, ObjectRef object) {
   Entity* entity = object.entity();
   if (!entity) return;
-  engine.log.running_module = engine.objects.entity_type(object.entity_name())->mod_origin;
+  const EntityDef* type = engine.objects.entity_type(object.entity_name());
+  assert(type && "an object has an entity only when its type is registered");
+  const ModuleScope running(engine.log, type->mod_origin);
   entity->on_rightclick(player);
 }
 

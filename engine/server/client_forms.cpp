@@ -82,7 +82,7 @@ Outcome Client::close_form() {
 void Client::answer(const OpenForm& form, const Fields& fields) {
   if (!form.node) return engine_->game().on_form_answer({player_, form.name, fields});
   const NodeDef& def = engine_->map.def_at(*form.node);
-  engine_->log.running_module = def.mod_origin;
+  const ModuleScope running(engine_->log, def.mod_origin);
   if (def.on_receive_fields) def.on_receive_fields({*form.node, fields, player_});
 }
 

@@ -13,14 +13,25 @@ constexpr double seconds_between_saves = 5;
 /// take a share. Few enough that most of those blocks do not change again before the save.
 constexpr int steps_preparing_a_save = 6;
 
+/// The defaults of the settings that the engine and the built-in layer read; a game module keeps those of
+/// its own settings in its own record of them.
 constexpr std::pair<std::string_view, std::string_view> default_settings[] = {
-    {"enable_damage", "true"},         {"mg_name", "v7"},
-    {"dedicated_server_step", "0.05"}, {"active_block_range", "3"},
-    {"max_objects_per_block", "64"},   {"movement_gravity", "9.81"},
+    {"enable_damage", "true"},
+    {"creative_mode", "false"},
+    {"mg_name", "v7"},
+    {"dedicated_server_step", "0.05"},
+    {"active_block_range", "3"},
+    {"max_objects_per_block", "64"},
+    {"movement_gravity", "9.81"},
+    {"players_per_globalstep", "20"},
+    {"item_entity_ttl", "600"},
+    {"basic_privs", "interact,shout"},
+    {"enable_rollback_recording", "false"},
 };
 
+/// The value as it is written: one that is not a number does not fall back to the default.
 void require_between(const Settings& settings, std::string_view name, double low, double high) {
-  const auto number = settings.number(name);
+  const auto number = parse_number(settings.get(name).value_or(""));
   if (number && *number >= low && *number <= high) return;
   throw Error(cat("The setting \"", name, "\" must be a number from ", low, " to ", high));
 }
@@ -108,7 +119,7 @@ bool Engine::dig_node(NodePos pos, Player digger) {
   const Node node = map.get(pos);
   const NodeDef& def = types.def(node);
   if (node.is_ignore() || !def.on_dig) return false;
-  log.running_module = def.mod_origin;
+  const ModuleScope running(log, def.mod_origin);
   return def.on_dig({pos, node, digger});
 }
 
@@ -187,7 +198,7 @@ Outcome Engine::run_guarded(const std::function<void()>& work) {
     try {
       work();
     } catch (const std::exception& error) {
-      failure_ = cat("The module \"", log.running_module, "\" failed: ", error.what());
+      failure_ = cat("The module \"", log.running_module(), "\" failed: ", error.what());
       log.error(*failure_);
     }
   }

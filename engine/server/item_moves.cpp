@@ -84,7 +84,7 @@ Outcome move_items(const SlotRef& source, const SlotRef& target, std::optional<i
 NewWielded drop_stack(Engine& engine, Player player, const ItemStack& stack) {
   const ItemDef& def = stack.def();
   if (!def.on_drop) return std::nullopt;
-  engine.log.running_module = def.mod_origin;
+  const ModuleScope running(engine.log, def.mod_origin);
   return def.on_drop(stack, player, player.pos());
 }
 

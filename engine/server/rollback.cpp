@@ -74,7 +74,7 @@ Rollback::Rollback(const ItemTypes& types, Map& map, const Database& database, c
     next_serial_ = serial_of(rows.back()) + 1;
 }
 
-bool Rollback::is_enabled() const { return settings_.flag("enable_rollback_recording").value_or(false); }
+bool Rollback::is_enabled() const { return settings_.flag("enable_rollback_recording") == true; }
 
 void Rollback::set_actor(std::string actor) {
   actor_ = std::move(actor);

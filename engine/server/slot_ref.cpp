@@ -78,31 +78,44 @@ ItemStack SlotRef::add(ItemStack offered) const {
   return offered;
 }
 
-int SlotRef::allow_take(const ItemStack& stack) const { return ask(rules().allow_take, transfer(stack)); }
-int SlotRef::allow_put(const ItemStack& stack) const { return ask(rules().allow_put, transfer(stack)); }
+int SlotRef::allow_take(const ItemStack& stack) const {
+  const ModuleScope running(engine_->log, rules_module());
+  return ask(rules().allow_take, transfer(stack));
+}
+
+int SlotRef::allow_put(const ItemStack& stack) const {
+  const ModuleScope running(engine_->log, rules_module());
+  return ask(rules().allow_put, transfer(stack));
+}
 
 int SlotRef::allow_move_from(const SlotRef& source, const ItemStack& stack) const {
+  const ModuleScope running(engine_->log, rules_module());
   return ask(rules().allow_move, transfer(stack, &source));
 }
 
 void SlotRef::on_take(const ItemStack& stack) const {
+  const ModuleScope running(engine_->log, rules_module());
   if (const auto rule = rules().on_take) rule(transfer(stack));
 }
 
 void SlotRef::on_put(const ItemStack& stack) const {
+  const ModuleScope running(engine_->log, rules_module());
   if (const auto rule = rules().on_put) rule(transfer(stack));
 }
 
 void SlotRef::on_move_from(const SlotRef& source, const ItemStack& stack) const {
+  const ModuleScope running(engine_->log, rules_module());
   if (const auto rule = rules().on_move) rule(transfer(stack, &source));
 }
 
 InventoryRules SlotRef::rules() const {
   if (shared()) return engine_->shared_inventories.rules(shared()->name);
   if (!node()) return {};
-  const NodeDef& def = engine_->map.def_at(*node());
-  engine_->log.running_module = def.mod_origin;
-  return def.inventory;
+  return engine_->map.def_at(*node()).inventory;
+}
+
+std::string_view SlotRef::rules_module() const {
+  return node() ? engine_->map.def_at(*node()).mod_origin : engine_->log.running_module();
 }
 
 Transfer SlotRef::transfer(const ItemStack& stack, const SlotRef* source) const {

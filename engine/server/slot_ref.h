@@ -47,6 +47,8 @@ class SlotRef {
   Outcome check_owner() const;
   /// A copy, which outlives a rule that replaces its own inventory.
   InventoryRules rules() const;
+  /// The module that a failure in a node's rules is laid to; for other inventories, the caller's.
+  std::string_view rules_module() const;
   Transfer transfer(const ItemStack& stack, const SlotRef* source = nullptr) const;
   int ask(const AllowRule& rule, const Transfer& transfer) const;
 

@@ -17,7 +17,7 @@ Reply dispatch(Engine& engine, const std::string& caller, std::string_view line)
     return refuse("You don't have permission to run this command (missing privileges: ", join(missing, ", "),
                   ')');
   }
-  engine.log.running_module = command->mod_origin;
+  const ModuleScope running(engine.log, command->mod_origin);
   return command->run(caller, param);
 }
 

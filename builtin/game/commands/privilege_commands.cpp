@@ -11,8 +11,7 @@ Reply insufficient() { return refuse("Your privileges are insufficient."); }
 bool manages_privileges(const CommandCall& call) { return call.holds("privs") || call.holds("basic_privs"); }
 
 bool may_hand_out(const CommandCall& call, const Privileges& wanted) {
-  const Privileges basic =
-      parse_privileges(call.engine.settings.get("basic_privs").value_or("interact,shout"));
+  const Privileges basic = parse_privileges(*call.engine.settings.get("basic_privs"));
   return call.holds("privs") || std::includes(basic.begin(), basic.end(), wanted.begin(), wanted.end());
 }
 

@@ -11,7 +11,7 @@ TEST(DeferredCalls, RunInOrderInTheStepInWhichTheyAreDue) {
   for (int step = 0; step < 100'000; ++step) calls.advance(0.05);
   std::string ran;
   calls.add(0.15, "a", [&] {
-    ran += log.running_module;
+    ran += log.running_module();
     calls.add(0, "", [&] { ran += 'd'; });
   });
   calls.add(0.05 * 3, "", [&] { ran += 'b'; });

@@ -24,6 +24,21 @@ TEST(Settings, SavingKeepsCommentsAndLeavesOutOverridesAndDefaults) {
   EXPECT_EQ(read_file(directory / "conf"), "# mine\nspeed = 2\nfire = off\nmotd = a = b\nname = ann\n");
 }
 
+TEST(Settings, AWatchedNumberFollowsEveryChangeAndFallsBackToItsDefault) {
+  const ScratchDirectory directory;
+  Settings settings(directory / "conf");
+  settings.set_default("gravity", "9.81");
+  std::vector<double> seen;
+  settings.watch("gravity", [&] { seen.push_back(*settings.number("gravity")); });
+
+  settings.set("gravity", "5");
+  settings.set("gravity", "heavy");
+  settings.override_for_run("gravity", "2");
+  settings.set("speed", "3");
+
+  EXPECT_THAT(seen, ElementsAre(9.81, 5, 9.81, 2));
+}
+
 TEST(Settings, WhatWouldBreakTheFileIsRefused) {
   const ScratchDirectory directory;
   Settings settings(directory / "conf");

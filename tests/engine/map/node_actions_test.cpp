@@ -34,7 +34,7 @@ TEST(PeriodicActions, NeedTheirNeighbourEvenAcrossABorderAndRunAsTheirModule) {
        .neighbors = {"glass"},
        .interval = 1,
        .chance = 1,
-       .action = [&](NodePos pos, Node) { runs.push_back(cat(map.log.running_module, pos)); },
+       .action = [&](NodePos pos, Node) { runs.push_back(cat(map.log.running_module(), pos)); },
        .mod_origin = "moss"});
   map.wait(1);
   EXPECT_THAT(runs, ElementsAre("moss(15,0,0)"));

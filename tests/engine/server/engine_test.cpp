@@ -58,6 +58,23 @@ TEST(Engine, AFailingHandlerStopsTheServerAtItsLastSave) {
   EXPECT_EQ(world.join("ann").count("test:bomb"), 1);
 }
 
+TEST(Engine, AHandlerThatFailsAfterANestedCallbackIsBlamedOnItsOwnModule) {
+  World world(playground([](Builtin& builtin) {
+    builtin.register_craftitem("test:bomb", {.on_use = [&builtin](const Use& use) -> NewWielded {
+                                 // The built-in layer's placement hooks run in between.
+                                 builtin.item_place_node({builtin.engine.types.stack("test:block"), use.user,
+                                                          PointedThing::at_node({1, 0, 0}, {1, 1, 0})});
+                                 throw Error("boom");
+                               }});
+  }));
+  const auto ann = world.join("ann");
+  ann.hold("test:bomb");
+
+  EXPECT_EQ(refusal(ann.client().click({})), "The module \"test\" failed: boom");
+  EXPECT_EQ(world.node_name({1, 1, 0}), "test:block");
+  EXPECT_THAT(world.seen.warnings, Contains("The module \"test\" failed: boom"));
+}
+
 TEST(Engine, AFailedSaveIsReportedAndLosesNothing) {
   bool fails = false;
   World world(playground([&](Builtin& builtin) { builtin.register_entity<Flaky>("test:flaky", {}, fails); }));

@@ -22,7 +22,7 @@ Armor::Armor(Builtin& builtin, PlayerApi& player_api, Creative& creative)
   builtin.register_on_player_hpchange([this](Player player, int change) { return absorb(player, change); });
 
   register_pieces();
-  if (engine.settings.flag("enable_damage").value_or(false)) register_bar();
+  if (engine.settings.flag("enable_damage") == true) register_bar();
 }
 
 void Armor::register_bar() {

@@ -28,7 +28,7 @@ class Creative : Services {
  private:
   void give_missing(Player digger, const std::vector<ItemStack>& drops) const;
 
-  const bool enabled_ = engine.settings.flag("creative_mode").value_or(false);
+  const bool enabled_ = engine.settings.flag("creative_mode") == true;
   ItemBrowser browser_;
 };
 

@@ -32,7 +32,7 @@ void register_cactus(Builtin& builtin) {
                             .sounds = node_sound_wood_defaults(),
                         });
 
-  if (builtin.engine.settings.flag("creative_mode").value_or(false)) return;
+  if (builtin.engine.settings.flag("creative_mode") == true) return;
   builtin.register_abm({
       .label = "Cactus damage",
       .nodenames = {"default:cactus"},

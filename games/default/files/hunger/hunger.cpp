@@ -37,7 +37,7 @@ bool fires(double& timer, double dtime, double period) {
 }  // namespace
 
 Hunger::Hunger(Builtin& builtin, const Mobs& mobs, const Flowers&) : Services(builtin) {
-  if (!engine.settings.flag("enable_damage").value_or(false)) return;
+  if (engine.settings.flag("enable_damage") != true) return;
 
   register_bar();
   register_foods(mobs);

@@ -12,7 +12,7 @@ constexpr int main_slots = 36;
 }  // namespace
 
 SurvivalInventory::SurvivalInventory(Builtin& builtin, const Armor&) : Services(builtin) {
-  if (!engine.settings.flag("creative_mode").value_or(false)) {
+  if (engine.settings.flag("creative_mode") != true) {
     builtin.register_on_joinplayer([this](Player player) { welcome(player); });
   }
   builtin.register_on_player_receive_fields([&builtin](const FormAnswer& answer) {

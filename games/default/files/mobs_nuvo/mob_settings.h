@@ -31,8 +31,8 @@ class MobSettings {
 
   double difficulty = number("mob_difficulty", 1);
   double chance_multiplier = number("mob_chance_multiplier", 1);
-  double max_objects = number("max_objects_per_block", 64);
-  double count_radius = 2 * block_size * number("active_block_range", 3);
+  double max_objects = *engine_.settings.number("max_objects_per_block");
+  double count_radius = 2 * block_size * *engine_.settings.number("active_block_range");
 
   double lifetime = engine_.is_singleplayer() ? 1200 : 300;
   double spawn_interval = engine_.is_singleplayer() ? 10 : 60;

@@ -35,7 +35,7 @@ ToolCapabilities creative_hand() {
 }  // namespace
 
 void register_hand(Builtin& builtin) {
-  const bool is_creative = builtin.engine.settings.flag("creative_mode").value_or(false);
+  const bool is_creative = builtin.engine.settings.flag("creative_mode") == true;
   const ToolCapabilities hand = is_creative ? creative_hand() : survival_hand();
 
   const ToolCapabilities fist{.full_punch_interval = hand.full_punch_interval,

@@ -53,7 +53,7 @@ void PlayerApi::welcome(Player player) {
 }
 
 void PlayerApi::give_kit(Player player) const {
-  if (engine.settings.flag("creative_mode").value_or(false) && engine.is_singleplayer()) return;
+  if (engine.settings.flag("creative_mode") == true && engine.is_singleplayer()) return;
   for (const std::string_view item : starter_kit) player.inventory().add("main", item);
 }
 
