@@ -75,6 +75,7 @@ NodeDef cut(const NodeDef& block, const CutShape& shape) {
       .is_ground_content = false,
       .sounds = block.sounds,
   };
+  piece.set_extension(CutFrom{block.id});
   if (shape.boxes.empty()) {
     piece.drawtype = DrawType::mesh;
     piece.mesh = "workbench_slope.obj";
