@@ -1,4 +1,5 @@
 #include "games/default/files/flowers/flowers.h"
+#include "games/default/files/workbench/cut_shapes.h"
 
 namespace loam {
 namespace {
@@ -11,6 +12,14 @@ constexpr int max_flora = 7;
 constexpr int max_mushroom_light = 3;
 constexpr Box mushroom_reach{{-1, -2, -1}, {1, 1, 1}};
 constexpr double midday = 0.5;
+
+/// A plant dries out on sand and on a piece cut from sand, but not on the plain sand block, where it only
+/// stops spreading.
+bool dries_plants(const ItemTypes& types, const NodeDef& ground) {
+  const CutFrom* cut = ground.extension<CutFrom>();
+  const NodeDef& matter = cut ? types.def(cut->block) : ground;
+  return matter.group("sand") == 1 && ground.name != "default:sand";
+}
 
 }  // namespace
 
@@ -35,7 +44,7 @@ void Flowers::register_spreading() {
 
 void Flowers::spread_flower(NodePos pos, Node flower) {
   const NodeDef& ground = map.def_at(pos.below());
-  if (ground.group("sand") == 1 && ground.name != "default:sand") {
+  if (dries_plants(types, ground)) {
     map.set(pos, "default:dry_shrub");
     return;
   }

@@ -33,13 +33,13 @@ constexpr std::pair<std::string_view, std::string_view> old_shapes[] = {
 };
 
 /// The groups that say how the matter of a piece behaves where it lies: which tools dig it and how fast,
-/// whether it burns and falls, how it is to walk on. Every other group says what the whole block is good for
-/// (an ingredient, a fuel, ground that grass, soil or flowers take to), and a piece, as little as an eighth
-/// of the block, stands in for none of that.
+/// whether it burns, falls, cools lava or brings snow, how it is to walk on. Every other group says what the
+/// whole block is good for (an ingredient, a fuel, ground that grass, soil or flowers take to), and a piece,
+/// as little as an eighth of the block, stands in for none of that.
 // clang-format off
 constexpr std::string_view material_groups[] = {
     "cracky", "crumbly", "choppy", "snappy", "oddly_breakable_by_hand", "dig_immediate", "level",
-    "flammable", "igniter", "falling_node", "float",
+    "flammable", "igniter", "falling_node", "float", "cools_lava", "snowy",
     "slippery", "speed", "disable_jump", "fall_damage_add_percent",
 };
 // clang-format on
@@ -75,6 +75,7 @@ NodeDef cut(const NodeDef& block, const CutShape& shape) {
       .is_ground_content = false,
       .sounds = block.sounds,
   };
+  piece.set_extension(CutFrom{block.id});
   if (shape.boxes.empty()) {
     piece.drawtype = DrawType::mesh;
     piece.mesh = "workbench_slope.obj";

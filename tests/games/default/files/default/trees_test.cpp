@@ -50,12 +50,14 @@ TEST(Saplings, WithoutSoilOrLightTheyTryAgainLater) {
 }
 
 TEST(Saplings, APineBesideSnowGrowsSnowy) {
-  World world;
-  world.join("ann");
-  plant_on_dirt(world, "default:pine_sapling");
-  world.set(foot + NodePos{1, -1, 0}, "default:snowblock");
-  skip_the_wait(world);
-  EXPECT_GT(world.count(crown, "default:snow"), 0);
+  for (const char* snow : {"default:snowblock", "stairs:slab_default_snowblock"}) {
+    World world;
+    world.join("ann");
+    plant_on_dirt(world, "default:pine_sapling");
+    world.set(foot + NodePos{1, -1, 0}, snow);
+    skip_the_wait(world);
+    EXPECT_GT(world.count(crown, "default:snow"), 0) << snow;
+  }
 }
 
 TEST(Saplings, PlantingOneCostsASaplingOutsideCreativeMode) {

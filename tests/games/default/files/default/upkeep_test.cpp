@@ -15,13 +15,19 @@ void run_action(World& world, std::string_view label, NodePos pos) {
 }
 
 TEST(Upkeep, LavaCoolsUnlessSwitchedOff) {
-  for (const bool cooling : {true, false}) {
+  struct Case {
+    bool cooling;
+    const char *ice, *left;
+  };
+  for (const auto& [cooling, ice, left] : {Case{true, "default:ice", "default:obsidian"},
+                                           {true, "stairs:micropanel_default_ice", "default:obsidian"},
+                                           {false, "default:ice", "default:lava_source"}}) {
     World world({.settings = {{"enable_lavacooling", cooling ? "true" : "false"}}});
     world.join("ann");
     world.set(spot, "default:lava_source");
-    world.set(spot.below(), "default:ice");
+    world.set(spot.below(), ice);
     world.wait(4.5);
-    EXPECT_EQ(world.node_name(spot), cooling ? "default:obsidian" : "default:lava_source");
+    EXPECT_EQ(world.node_name(spot), left) << ice;
   }
 }
 

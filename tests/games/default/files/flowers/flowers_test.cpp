@@ -30,8 +30,9 @@ TEST(Flowers, SpreadByDayOverTheirOwnGroundUntilCrowded) {
   EXPECT_EQ(world.count({{1, 1, -6}, {6, 1, 6}}, "flowers:rose"), 0);
 
   for (const auto& [ground, left] : {std::pair{"default:sand", "flowers:rose"},
-                                     {"stairs:slab_default_sand", "flowers:rose"},
+                                     {"stairs:slab_default_sand", "default:dry_shrub"},
                                      {"test:dune", "default:dry_shrub"}}) {
+    world.set(sprout, "flowers:rose");
     world.set(sprout.below(), ground);
     action(sprout, world.node(sprout));
     EXPECT_EQ(world.node_name(sprout), left);

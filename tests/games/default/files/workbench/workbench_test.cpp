@@ -188,8 +188,9 @@ TEST(CutShapes, KeepTheLookAndFallOfTheirBlockButNotItsRecipeGroups) {
   EXPECT_TRUE(ann.craft({slabs, slabs}).empty());
 }
 
-// Fire is the one rule that reads a group and takes a piece as it takes its block: a piece burns.
 TEST(CutShapes, NoRecipeFuelOrUpkeepTakesAPieceForItsBlock) {
+  // These ask what a node is made of, not what it is good for: a piece burns, and a piece of ice cools lava.
+  constexpr std::string_view matter[] = {"group:flammable", "group:igniter", "group:cools_lava"};
   World world;
   const ItemTypes& types = world.engine().types;
   const Recipes& recipes = world.engine().recipes;
@@ -197,7 +198,7 @@ TEST(CutShapes, NoRecipeFuelOrUpkeepTakesAPieceForItsBlock) {
   ASSERT_THAT(pieces, SizeIs(testing::Gt(12 * 50)));
 
   for (const std::string& asked : everything_asked_for(world)) {
-    if (!asked.starts_with("group:") || asked == "group:flammable" || asked == "group:igniter") continue;
+    if (!asked.starts_with("group:") || std::ranges::find(matter, asked) != std::end(matter)) continue;
     const NodeSet& members = types.node_set({asked});
     for (const ItemDef* piece : pieces) {
       const bool in_every_group = std::ranges::all_of(split(std::string_view(asked).substr(6), ','),
