@@ -78,7 +78,7 @@ std::optional<StackMove> Mvps::mvps_push_or_pull(NodePos start, NodePos dir, int
 
   // Remove the whole stack before setting any of it: it moves onto its own cells.
   const std::vector<MovedNode> moved_nodes = lift(*stack, dir);
-  for (const StackedNode& entry : *stack) lumicor_.on_dignode(entry.pos, entry.node);
+  for (const StackedNode& entry : *stack) lumicor_.after_removal(entry.pos, entry.node);
   for (const MovedNode& moved : moved_nodes) set_down(moved);
   for (const MoveCallback& callback : on_move_) callback(moved_nodes);
 
