@@ -175,6 +175,12 @@ void World::restart(const std::function<void()>& while_down) {
   start();
 }
 
+void World::restart_after_kill() {
+  game_.reset();
+  engine_.reset();
+  start();
+}
+
 TestPlayer World::join_with_kit(std::string_view name) {
   const bool is_new = !engine_->objects.has_player_data(name);
   expect_done(engine_->join({.name = std::string(name)}));

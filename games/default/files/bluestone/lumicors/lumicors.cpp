@@ -21,7 +21,7 @@ Lumicor::Lumicor(Builtin& builtin)
                   (engine.is_singleplayer() ? 1 : server_slowdown)) {
   load_action_queue(queue, engine);
   builtin.register_globalstep([this](double dtime) { step(dtime); });
-  builtin.register_on_shutdown([this] { save_action_queue(queue, engine); });
+  builtin.register_on_shutdown([this] { save_action_queue(engine); });
   release_force_loaded_circuits(engine);
 
   builtin.register_on_placenode([this](const Placement& placed) {
