@@ -175,7 +175,7 @@ void World::restart(const std::function<void()>& while_down) {
   start();
 }
 
-void World::kill_and_restart() {
+void World::restart_after_kill() {
   game_.reset();
   engine_.reset();
   start();

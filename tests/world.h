@@ -152,8 +152,8 @@ class World {
   /// Shuts down and starts again; `while_down` may tamper with the world's files. Nobody is joined
   /// afterwards.
   void restart(const std::function<void()>& while_down = {});
-  /// Stops without a word, as a killed program would, and starts again from what the last save holds.
-  void kill_and_restart();
+  /// Starts again from the latest save, as after a kill: nothing is shut down or saved.
+  void restart_after_kill();
 
   /// These load or generate what they touch.
   void set(NodePos pos, std::string_view name, int param2 = 0);

@@ -71,6 +71,7 @@ Engine::Engine(const EngineOptions& options, Database& database, Presentation& p
       objects(types, map, database, settings, clock, log),
       shared_inventories(types),
       storage(database),
+      shutdown_files(database, files),
       accounts(files, log),
       bans(files, log),
       chat_commands(accounts),
@@ -210,7 +211,7 @@ Outcome Engine::save() {
   if (failure_) return Outcome::refused(*failure_);
   next_save_time_ = clock.game_time() + seconds_between_saves;
 
-  Saveable* const parts[] = {&record, &objects, &map, &storage, &rollback};
+  Saveable* const parts[] = {&record, &objects, &map, &storage, &shutdown_files, &rollback};
   try {
     Database::Transaction transaction(database_);
     for (Saveable* part : parts) part->write_changes(transaction);

@@ -28,6 +28,7 @@
 #include "engine/server/rollback.h"
 #include "engine/server/sessions.h"
 #include "engine/server/shared_inventories.h"
+#include "engine/server/shutdown_files.h"
 #include "engine/server/world_record.h"
 
 namespace loam {
@@ -73,6 +74,7 @@ class Engine : MapListener {
   Objects objects;
   SharedInventories shared_inventories;
   ModuleStorage storage;
+  ShutdownFiles shutdown_files;
   Accounts accounts;
   Bans bans;
   ChatCommands chat_commands;

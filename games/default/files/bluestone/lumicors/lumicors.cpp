@@ -22,14 +22,42 @@ Lumicor::Lumicor(Builtin& builtin, Creative& creative)
   creative.has_circuit_role = [](const ItemDef& item) { return item.extension<CircuitRole>() != nullptr; };
   load_action_queue(queue, engine);
   builtin.register_globalstep([this](double dtime) { step(dtime); });
-  builtin.register_on_shutdown([this] { save_action_queue(queue, engine); });
+  builtin.register_on_shutdown([this] { save_action_queue(engine); });
   release_force_loaded_circuits(engine);
 
   builtin.register_on_placenode([this](const Placement& placed) {
     on_placenode(placed.pos, placed.node);
     return false;
   });
-  builtin.register_on_dignode([this](const Dig& dug) { on_dignode(dug.pos, dug.node); });
+  builtin.register_on_dignode([this](const Dig& dug) { after_removal(dug.pos, dug.node); });
+  builtin.register_on_start([this] { watch_destruction(); });
+}
+
+void Lumicor::watch_destruction() {
+  // Every way a node goes sets another over it, so its destruct handler hears of a dig as it does of a drop
+  // from a support that went, a flood, a blast or a fire.
+  for (const ItemDef* def : types.all()) {
+    if (def->kind != ItemKind::node || !def->extension<CircuitRole>()) continue;
+    builtin.override_item(std::string(def->name), [this](ItemDef& watched) {
+      watched.after_destruct = [this, before = std::move(watched.after_destruct)](NodePos pos,
+                                                                                  Node old_node) {
+        if (before) before(pos, old_node);
+        destroyed(pos, old_node);
+      };
+    });
+  }
+}
+
+void Lumicor::destroyed(NodePos pos, Node old_node) {
+  // A circuit node set in its place is the business of what set it: a wire taking another shape, a piston
+  // that extends.
+  if (roles.wiring(map.get(pos)).role) return;
+  on_dignode(pos, old_node);
+}
+
+void Lumicor::after_removal(NodePos pos, Node node) {
+  const bool was_destroyed = roles.wiring(node).role && !roles.wiring(map.get(pos)).role;
+  if (!was_destroyed) on_dignode(pos, node);
 }
 
 void Lumicor::step(double dtime) {
@@ -77,7 +105,7 @@ void Lumicor::on_dignode(NodePos pos, Node node) {
 std::vector<ItemStack> Lumicor::on_blastnode(NodePos pos) {
   const Node node = map.get(pos);
   map.remove(pos);
-  on_dignode(pos, node);
+  after_removal(pos, node);
   return builtin.get_node_drops(node);
 }
 

@@ -24,9 +24,14 @@ class Lumicor : Services, public CircuitSignals {
 
   Lumicor(Builtin& builtin, Creative& creative);
 
-  // The first two run by themselves when a player places or digs; call them for nodes that code moves.
+  /// Runs by itself when a player places a node; call it for nodes that code moves.
   void on_placenode(NodePos pos, Node node);
+  /// Runs by itself as a node with a circuit role is destroyed, however that comes about, unless another such
+  /// node takes its place.
   void on_dignode(NodePos pos, Node node);
+  /// `on_dignode`, unless the node's destruction has run it already. For a node that a dig or a move has
+  /// just removed.
+  void after_removal(NodePos pos, Node node);
   /// Removes the node and gives its drops.
   std::vector<ItemStack> on_blastnode(NodePos pos);
   /// `on_blastnode`, for a definition's `on_blast`.
@@ -59,6 +64,8 @@ class Lumicor : Services, public CircuitSignals {
 
  private:
   void step(double dtime);
+  void watch_destruction();
+  void destroyed(NodePos pos, Node old_node);
   void connect_conductor(NodePos pos, Node node);
   void connect_effector(NodePos pos, Node node);
 

@@ -90,12 +90,22 @@ std::optional<CircuitAction> read_action(const Value& saved, const ItemTypes& ty
   return CircuitAction{*pos, *func, *params, *time, *owcheck, *priority};
 }
 
+std::optional<Value> text2table(std::string_view text) {
+  if (text.empty()) return Value::record();
+  if (auto table = deserialize(text); table && table->is_table()) return table;
+  return std::nullopt;
+}
+
+Value pending_actions(const ActionQueue& queue, const ItemTypes& types) {
+  Value saved = Value::list();
+  for (const CircuitAction& action : queue.actions()) saved.push_back(to_value(action, types));
+  return saved;
+}
+
 }  // namespace
 
 Value file2table(const WorldFiles& files, std::string_view name) {
-  const std::string text = files.read(name).value_or("");
-  if (text.empty()) return Value::record();
-  if (auto table = deserialize(text); table && table->is_table()) return std::move(*table);
+  if (auto table = text2table(files.read(name).value_or(""))) return std::move(*table);
   files.set_aside(name);
   return Value::record();
 }
@@ -104,25 +114,24 @@ Outcome table2file(const WorldFiles& files, std::string_view name, const Value& 
   return files.write(name, serialize(table));
 }
 
-void load_action_queue(ActionQueue& queue, const Engine& engine) {
-  const Value saved = file2table(engine.files, queue_file);
-  if (!saved.fields().empty()) engine.files.set_aside(queue_file);
-  for (const Value& record : saved.items()) {
+void load_action_queue(ActionQueue& queue, Engine& engine) {
+  engine.shutdown_files.keep(queue_file,
+                             [&queue, &engine] { return serialize(pending_actions(queue, engine.types)); });
+  // What a save stored is never damaged, so whatever does not parse is the file's.
+  const std::optional<Value> saved = text2table(engine.shutdown_files.read(queue_file).value_or(""));
+  if (!saved || !saved->fields().empty()) engine.files.set_aside(queue_file);
+  if (!saved) return;
+  for (const Value& record : saved->items()) {
     if (auto action = read_action(record, engine.types)) {
       queue.append(std::move(*action));
     } else {
       engine.log.warning("Dropping a damaged action from ", queue_file, ": ", serialize(record));
     }
   }
-  // The file is written at shutdown only. Left in place, it would be run again after a kill, over a world
-  // that has moved on since.
-  engine.files.remove(queue_file);
 }
 
-void save_action_queue(const ActionQueue& queue, const Engine& engine) {
-  Value saved = Value::list();
-  for (const CircuitAction& action : queue.actions()) saved.push_back(to_value(action, engine.types));
-  if (const Outcome written = table2file(engine.files, queue_file, saved); !written) {
+void save_action_queue(Engine& engine) {
+  if (const Outcome written = engine.shutdown_files.write(queue_file); !written) {
     engine.log.error("The pending circuit actions could not be saved: ", written.reason());
   }
 }

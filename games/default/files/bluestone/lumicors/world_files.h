@@ -13,9 +13,10 @@ namespace loam {
 Value file2table(const WorldFiles& files, std::string_view name);
 Outcome table2file(const WorldFiles& files, std::string_view name, const Value& table);
 
-/// Takes up what was pending at the last shutdown.
-void load_action_queue(ActionQueue& queue, const Engine& engine);
-void save_action_queue(const ActionQueue& queue, const Engine& engine);
+/// Takes up what was pending at the latest save or shutdown, and from now on keeps it with every save.
+void load_action_queue(ActionQueue& queue, Engine& engine);
+/// For the shutdown.
+void save_action_queue(Engine& engine);
 
 /// Older circuits kept their blocks loaded, and listed them in a file.
 void release_force_loaded_circuits(Engine& engine);

@@ -55,7 +55,9 @@ std::optional<NodeStack> Mvps::mvps_get_stack(NodePos start, NodePos dir, int ma
   std::vector<NodePos> reached{start};
   for (std::size_t next = 0; next < reached.size(); ++next) {
     const NodePos pos = reached[next];
-    const Node node = map.get(pos);
+    // A cell off the map may lie in a loaded block and read as air, but nothing can be set there: it stops
+    // the stack as unloaded land does.
+    const Node node = is_valid_pos(pos) ? map.get(pos) : Node{ContentId::ignore};
     if (is_free(node)) continue;
 
     stack.push_back({pos, node});
@@ -76,7 +78,7 @@ std::optional<StackMove> Mvps::mvps_push_or_pull(NodePos start, NodePos dir, int
 
   // Remove the whole stack before setting any of it: it moves onto its own cells.
   const std::vector<MovedNode> moved_nodes = lift(*stack, dir);
-  for (const StackedNode& entry : *stack) lumicor_.on_dignode(entry.pos, entry.node);
+  for (const StackedNode& entry : *stack) lumicor_.after_removal(entry.pos, entry.node);
   for (const MovedNode& moved : moved_nodes) set_down(moved);
   for (const MoveCallback& callback : on_move_) callback(moved_nodes);
 

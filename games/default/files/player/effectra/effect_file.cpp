@@ -38,7 +38,8 @@ std::optional<Effect> Effect::from_value(const Value& saved) {
 }
 
 void Effectra::load_from_file() {
-  const std::optional<std::string> text = engine.files.read(effect_file);
+  engine.shutdown_files.keep(effect_file, [this] { return file_text(); });
+  const std::optional<std::string> text = engine.shutdown_files.read(effect_file);
   if (!text) return;
   log.action("[effectra] effectra opened.");
   if (text->empty()) return;
@@ -59,7 +60,7 @@ void Effectra::load_from_file() {
   }
 }
 
-void Effectra::save_to_file() const {
+std::string Effectra::file_text() const {
   ByName<Value> lists;
   for (const auto& [name, waiting] : inactive_effects) {
     for (const Effect& effect : waiting) lists[name].push_back(effect.to_value());
@@ -67,13 +68,15 @@ void Effectra::save_to_file() const {
   for (const auto& [id, effect] : running_) {
     lists[effect.playername].push_back(effect.as_of(engine.clock.wall_time()).to_value());
   }
-  const Value saved = Value::record({
+  return serialize(Value::record({
       {"inactive_effects", Value::record({lists.begin(), lists.end()})},
       {"last_effect_id", last_effect_id},
-  });
+  }));
+}
 
+void Effectra::save_to_file() const {
   const std::string path = engine.files.path(effect_file).string();
-  if (engine.files.write(effect_file, serialize(saved))) {
+  if (engine.shutdown_files.write(effect_file)) {
     log.action("[effectra] Wrote effectra data into ", path, '.');
   } else {
     log.error("[effectra] Failed to write effectra data into ", path, '.');

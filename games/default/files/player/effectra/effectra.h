@@ -72,6 +72,7 @@ class Effectra : Services {
   void suspend(Player player);
   void resume(Player player);
   void load_from_file();
+  std::string file_text() const;
 
   void hud_add(Player player, const Effect& effect);
   HudLine hud_effect(Player player, const Effect& effect, int row) const;

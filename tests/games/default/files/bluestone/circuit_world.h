@@ -38,11 +38,6 @@ class CircuitWorld : public World {
   void lay_wire(const Box& box) {
     for (NodePos pos : box) build(pos, wire_item);
   }
-  void demolish(NodePos pos) {
-    const Node old_node = node(pos);
-    set(pos, "air");
-    lumicor().on_dignode(pos, old_node);
-  }
 
   void pass(int passes = 1) { step(passes * steps_per_pass); }
   void settle() {

@@ -96,7 +96,7 @@ TEST(CircuitDevices, ASolarPanelFollowsTheLight) {
   EXPECT_TRUE(world.wait_until([&] { return world.is_on({3, 1, 2}); }, 4));
 
   // The lamp would keep the panel lit.
-  world.demolish({3, 1, 2});
+  world.set({3, 1, 2}, "air");
   world.build({3, 1, 2}, wire);
   world.engine().clock.set_time_of_day(0);
   EXPECT_TRUE(world.is_on({3, 1, 2}));
@@ -115,7 +115,7 @@ TEST(CircuitDevices, AShortPulseComesOutOfASlowDelayerWhole) {
   std::string shown;
   world.build({0, 1, 2}, power_block);
   for (int pass = 1; pass <= 12; ++pass) {
-    if (pass == 3) world.demolish({0, 1, 2});
+    if (pass == 3) world.set({0, 1, 2}, "air");
     world.pass();
     shown += world.is_on({2, 1, 2}) ? '#' : '.';
   }

@@ -122,7 +122,7 @@ TEST(Containers, WhatIsLeftInTheSplitSlotIsKeptAtTheMomentOfEachSave) {
   world.engine().save();
   ann.move({SlotAddress::Shared{"split"}, "main", 0}, own_slot("main"));
 
-  world.kill_and_restart();
+  world.restart_after_kill();
   ann = world.join("ann");
   ann.move({SlotAddress::Shared{"split"}, "main", 0}, own_slot("main"));
   EXPECT_EQ(ann.count("default:diamond"), 10);

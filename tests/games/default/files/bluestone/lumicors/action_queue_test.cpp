@@ -105,12 +105,20 @@ TEST(CircuitPasses, BeginAfterTheResumeTimeAndComeSlowerOnAServer) {
   }
 }
 
-TEST(CircuitQueueFile, IsReadOnceSoThatAKillCannotRunItAgain) {
+TEST(CircuitQueueFile, AKillLeavesTheQueueOfTheLatestSave) {
   CircuitWorld world;
   world.lumicor().receptor_on({4, 5, 7});
   world.restart();
-  EXPECT_THAT(world.lumicor().queue.actions(), SizeIs(1));
-  EXPECT_FALSE(std::filesystem::exists(world.directory() / queue_file));
+  world.settle();
+  world.lumicor().announce_after(100, {1, 2, 3}, SignalState::on, rule_presets::default_());
+  ASSERT_TRUE(world.engine().save());
+  world.lumicor().receptor_on({4, 5, 8});
+
+  world.restart_after_kill();
+
+  ASSERT_THAT(world.lumicor().queue.actions(), SizeIs(1));
+  EXPECT_EQ(world.lumicor().queue.actions()[0].pos, (NodePos{1, 2, 3}));
+  EXPECT_TRUE(std::filesystem::exists(world.directory() / queue_file));
 }
 
 TEST(CircuitQueueFile, KeepsEveryActionAndDropsOnlyTheDamagedOnes) {

@@ -1,3 +1,5 @@
+#include "engine/items/facing.h"
+#include "games/default/files/tnt/tnt.h"
 #include "tests/games/default/files/bluestone/circuit_world.h"
 
 namespace loam {
@@ -73,10 +75,46 @@ TEST(CircuitServices, ADigAnnouncesWhatGoesOffBeforeTheWiresReshape) {
     world.build({4, 1, 0}, "default:stone");
     world.settle();
 
-    world.demolish(dug);
+    world.engine().dig_node(dug);
 
     EXPECT_EQ(pending(world), queued) << dug;
     EXPECT_EQ(world.lumicor().queue.actions().front().params.rules, rules) << dug;
+  }
+}
+
+TEST(CircuitServices, ATorchThatGoesWithoutADigTakesItsPowerWithIt) {
+  constexpr NodePos support{0, 1, 0}, torch{1, 1, 0}, lamp_pos{5, 1, 0};
+  const Box wires{{2, 1, 0}, {4, 1, 0}};
+  const struct {
+    std::string_view removal;
+    std::function<void(CircuitWorld&)> remove;
+  } cases[] = {
+      {"its support is dug", [&](CircuitWorld& world) { world.engine().dig_node(support); }},
+      {"water washes it away",
+       [&](CircuitWorld& world) {
+         world.set(torch.above(), "default:water_source");
+         world.wait(2);
+       }},
+      {"a blast",
+       [&](CircuitWorld& world) {
+         world.module<Tnt>().explode({-2, 1, 0});
+       }},
+  };
+  for (const auto& [removal, remove] : cases) {
+    CircuitWorld world;
+    world.set(support, "default:stone");
+    world.build(torch, "bluestone_torch:torch_wall", dir_to_wallmounted(Vec3{-1, 0, 0}));
+    world.lay_wire(wires);
+    world.build(lamp_pos, lamp);
+    world.settle();
+    ASSERT_TRUE(world.is_on(lamp_pos)) << removal;
+
+    remove(world);
+    world.settle();
+
+    EXPECT_EQ(world.count(Box{torch, torch}, "bluestone_torch:torch_wall"), 0) << removal;
+    for (NodePos wire : wires) EXPECT_FALSE(world.is_on(wire)) << removal << " at " << wire;
+    EXPECT_FALSE(world.is_on(lamp_pos)) << removal;
   }
 }
 

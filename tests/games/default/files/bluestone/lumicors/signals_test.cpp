@@ -57,13 +57,13 @@ TEST(CircuitSignals, TheNearerEffectorActsFirstAndOnlyTheLastInputTurnsItOff) {
               ElementsAre("-2 change on", "-2 turn on", "4 change on", "4 turn on"));
   EXPECT_THAT(after([&] { world.build({5, 1, 0}, power_block); }), ElementsAre("4 change on", "4 turn on"));
   EXPECT_THAT(after([&] {
-                world.demolish({0, 1, 0});
+                world.set({0, 1, 0}, "air");
               }),
               ElementsAre("-2 change off", "-2 turn off", "4 change off"));
-  EXPECT_THAT(after([&] { world.demolish({5, 1, 0}); }), ElementsAre("4 change off", "4 turn off"));
+  EXPECT_THAT(after([&] { world.set({5, 1, 0}, "air"); }), ElementsAre("4 change off", "4 turn off"));
   EXPECT_THAT(after([&] {
                 world.build({0, 1, 0}, power_block);
-                world.demolish({0, 1, 0});
+                world.set({0, 1, 0}, "air");
               }),
               IsEmpty());
 }
@@ -77,7 +77,7 @@ TEST(CircuitSignals, ASectionStaysOnUntilItsLastSourceGoes) {
   world.build({2, 1, 1}, lamp);
   world.settle();
 
-  world.demolish({0, 1, 0});
+  world.set({0, 1, 0}, "air");
   world.lumicor().queue.run_pass(0);
   // The walk met the other source and was taken back: only the word to the first wire is left.
   const CircuitAction left = world.lumicor().queue.actions().at(0);
@@ -135,7 +135,7 @@ TEST(CircuitSignals, TheGroupsOfAConductorCarryTheirOwnSignals) {
   EXPECT_EQ(shown(), std::tuple("test:x", true, false));
   world.build({0, 1, -1}, power_block);
   EXPECT_EQ(shown(), std::tuple("test:both", true, true));
-  world.demolish({-1, 1, 0});
+  world.set({-1, 1, 0}, "air");
   EXPECT_EQ(shown(), std::tuple("test:z", false, true));
 }
 
@@ -301,7 +301,7 @@ TEST(CircuitSignals, InRandomCircuitsAWireIsOnExactlyWhenASourceReachesIt) {
     if (contains(world.node_name(pos), "lever") && choice <= 60) {
       world.map().def_at(pos).on_punch({pos, node});
     } else if (!node.is_air()) {
-      world.demolish(pos);
+      world.set(pos, "air");
     } else if (choice <= 48) {
       world.build(pos,
                   choice <= 1    ? power_block

@@ -34,5 +34,22 @@ TEST(Mvps, NothingIsPushedIntoLandThatIsNotLoaded) {
   EXPECT_EQ(world.map().name_at(edge), "default:wood");
 }
 
+TEST(Mvps, NothingIsPushedOffTheMap) {
+  struct Case {
+    NodePos last, dir;
+  };
+  for (const auto& [last, dir] : {Case{{map_limit, 1, 0}, {1, 0, 0}}, Case{{0, map_limit, 0}, {0, 1, 0}}}) {
+    SCOPED_TRACE(testing::Message() << "a row ending at " << last);
+    World world;
+    const Box row{last - dir * 2, last};
+    world.fill(row, "default:cobble");
+    Mvps& mvps = world.module<Mvps>();
+
+    EXPECT_FALSE(mvps.mvps_push(row.min, dir, 10));
+    EXPECT_FALSE(mvps.mvps_push(last + dir, dir, 10));
+    EXPECT_EQ(world.count(row, "default:cobble"), 3);
+  }
+}
+
 }  // namespace
 }  // namespace loam

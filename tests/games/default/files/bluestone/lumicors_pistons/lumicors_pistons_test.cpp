@@ -24,7 +24,7 @@ struct PistonWorld : CircuitWorld {
     settle();
   }
   void power_off() {
-    demolish(at(-1));
+    set(at(-1), "air");
     settle();
   }
 };
@@ -90,7 +90,7 @@ TEST(Pistons, TakePowerFromEveryNeighbourButThoseOnThePushersSide) {
       world.settle();
       const bool is_deaf = std::find(deaf.begin(), deaf.end(), offset) != deaf.end();
       EXPECT_EQ(world.is_on(at(0)), !is_deaf) << facing << " from " << offset;
-      world.demolish(at(0) + offset);
+      world.set(at(0) + offset, "air");
       world.settle();
     }
   }

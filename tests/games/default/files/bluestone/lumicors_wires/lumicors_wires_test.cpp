@@ -23,7 +23,7 @@ TEST(Wires, ReachForWhatLinksToThem) {
     world.build(pos + offset, neighbour);
     EXPECT_EQ(world.node_name(pos), cat("lumicors:wire_", code, "_off")) << neighbour << " at " << offset;
 
-    world.demolish(pos + offset);
+    world.set(pos + offset, "air");
     world.settle();
     EXPECT_EQ(world.node_name(pos), wire);
   }

@@ -122,5 +122,21 @@ TEST(Effects, ADamagedFileIsSetAsideAndAnUnknownTypeIsDropped) {
   EXPECT_THAT(world.seen.warnings.back(), HasSubstr("unknown type fad"));
 }
 
+TEST(Effects, OneThatRanOutBeforeTheLatestSaveStaysOverAfterAKill) {
+  World world({.load = [](Game& game) {
+    game.module<Effectra>().register_effect_type("haste", {.description = "Haste"});
+  }});
+  world.module<Effectra>().apply_effect_type("haste", 30, world.join("ann"));
+  world.restart();
+  world.join("ann");
+  ASSERT_THAT(world.module<Effectra>().get_player_effects("ann"), SizeIs(1));
+  world.wait(40);
+  ASSERT_TRUE(world.engine().save());
+
+  world.restart_after_kill();
+  EXPECT_FALSE(world.join("ann").hud("effect_haste"));
+  EXPECT_THAT(world.module<Effectra>().get_player_effects("ann"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace loam
