@@ -150,10 +150,6 @@ void Mob::later(double seconds, std::function<void(Mob&)> call) const {
   });
 }
 
-double& Mob::counter(std::string_view name) {
-  return counters_.at(std::ranges::find(def.counters, name) - def.counters.begin());
-}
-
 void Mob::tame_for(std::string_view name) {
   tamed = true;
   owner = name;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cassert>
+
 #include "games/default/files/mobs_nuvo/attacks.h"
 #include "games/default/files/mobs_nuvo/breeding.h"
 #include "games/default/files/mobs_nuvo/environment.h"
@@ -36,8 +38,11 @@ class Mob final : public Entity, Services {
   void mob_sound(std::string_view name) const;
   /// Runs the call after the delay, if the mob is still there.
   void later(double seconds, std::function<void(Mob&)> call) const;
-  /// One of the definition's `counters`. It starts at 0 and is saved with the mob.
-  double& counter(std::string_view name);
+  /// One of the definition's `counters`, by its place in that list. It starts at 0 and is saved with the mob.
+  double& counter(std::size_t index) {
+    assert(index < def.counters.size() && "the definition names the counter");
+    return counters_[index];
+  }
   bool is_owned_by(Player player) const { return player && owner == player.name(); }
   void tame_for(std::string_view name);
 
