@@ -25,7 +25,7 @@ void reinstate_guest(ConsoleSession& session) {
 auto guarded_state(const Engine& engine) {
   const Account* operator_account = engine.accounts.find("ann");
   return std::tuple(engine.accounts.privileges("bob"), operator_account->privileges,
-                    operator_account->password_hash, engine.objects.players().size(),
+                    operator_account->password_hash, engine.objects.player_count(),
                     engine.settings.get("name"), engine.should_stop());
 }
 

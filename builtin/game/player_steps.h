@@ -16,7 +16,8 @@ namespace loam {
 /// a turn, as a handle on nobody.
 class PlayerIter {
  public:
-  explicit PlayerIter(const Objects& objects) : players_(objects.players()) {}
+  explicit PlayerIter(const Objects& objects)
+      : players_(objects.players().begin(), objects.players().end()) {}
 
   std::optional<Player> next() {
     return next_ < players_.size() ? std::optional(players_[next_++]) : std::nullopt;

@@ -135,7 +135,8 @@ std::vector<ObjectRef> Objects::all() const {
 
 ObjectRef Objects::by_id(int id) const { return find_by_id(scene_->table.handles(), id); }
 int Objects::count_around(NodePos pos) const { return scene_->table.grid().count_around(BlockPos::of(pos)); }
-std::vector<Player> Objects::players() const { return scene_->players; }
+std::span<const Player> Objects::players() const { return scene_->players; }
+std::size_t Objects::player_count() const { return scene_->players.size(); }
 std::uint64_t Objects::shifts() const { return scene_->table.shifts(); }
 std::uint64_t Objects::player_inventory_changes() const { return scene_->lists_changes; }
 
@@ -249,7 +250,9 @@ void Objects::step(double dtime) {
 
 void Objects::step_players(double dtime) {
   if (scene_->players.empty()) return;
-  for (const Player& player : players()) {
+  // The hit-point chain may kick a player.
+  scene_->stepping_players = scene_->players;
+  for (const Player& player : scene_->stepping_players) {
     if (Object* object = Object::of(player)) {
       if (object->parent) {
         scene_->table.place(*object, object->parent->pos);

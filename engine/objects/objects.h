@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +61,9 @@ class Objects : public Saveable {
   /// How many objects the position's block and the 26 around it hold.
   int count_around(NodePos pos) const;
 
-  /// In the order in which they joined.
-  std::vector<Player> players() const;
+  /// In the order in which they joined. A loop whose handlers may make a player leave walks a copy.
+  std::span<const Player> players() const;
+  std::size_t player_count() const;
   Player player(std::string_view name) const;
   /// While these stay as they are, every player is in the same block, and has the same inventory, as before.
   std::uint64_t shifts() const;

@@ -38,6 +38,8 @@ struct Scene : InventoryKeeper {
   ObjectTable table;
   /// In the order of their ids.
   std::vector<Player> players;
+  /// Kept, so that copying the players for a step costs no allocation.
+  std::vector<Player> stepping_players;
   /// The sum of the players' `lists_changes`, those of the players who have left included.
   std::uint64_t lists_changes = 0;
 };

@@ -229,7 +229,8 @@ Outcome Engine::shutdown() {
   shutdown_due_ = true;
   run_guarded([this] {
     game_->on_shutdown();
-    for (const Player player : objects.players()) leave(player);
+    const std::span<const Player> joined = objects.players();
+    for (const Player player : std::vector(joined.begin(), joined.end())) leave(player);
   });
   return save();
 }

@@ -31,7 +31,7 @@ void Beds::on_rightclick(NodePos pos, Player player) {
     set_spawns();
   }
   if (!engine.is_singleplayer()) show_form(false);
-  if (sleepers.size() == objects.players().size()) end_night_soon(!engine.is_singleplayer());
+  if (sleepers.size() == objects.player_count()) end_night_soon(!engine.is_singleplayer());
 }
 
 void Beds::lay_down(Player player, NodePos pos) {
@@ -73,7 +73,7 @@ bool Beds::is_night_skip_enabled() const {
   return engine.settings.flag("enable_bed_night_skip").value_or(true);
 }
 
-bool Beds::is_majority(std::size_t count) const { return 2 * count > objects.players().size(); }
+bool Beds::is_majority(std::size_t count) const { return 2 * count > objects.player_count(); }
 
 // Nothing is tested again: who gets up meanwhile does not bring the night back.
 void Beds::end_night_soon(bool show_forms) {
@@ -94,7 +94,7 @@ void Beds::show_form(bool is_morning) {
   if (is_morning) {
     form.label({2.7, 9}, " Good morning.");
   } else {
-    form.label({2.2, 9}, cat(sleepers.size(), " of ", objects.players().size(), " players are in bed"));
+    form.label({2.2, 9}, cat(sleepers.size(), " of ", objects.player_count(), " players are in bed"));
     if (is_majority(sleepers.size()) && is_night_skip_enabled()) {
       form.exit_button({2, 6, 4, 0.75}, "force", "Force night skip");
     }
@@ -123,7 +123,7 @@ void Beds::answer_form(const FormAnswer& answer) {
 
 // Whoever leaves has been got out of bed already; those who stay may all be asleep now.
 void Beds::count_those_who_stay() {
-  const std::size_t staying = objects.players().size() - 1;
+  const std::size_t staying = objects.player_count() - 1;
   if (staying > 0 && sleepers.size() == staying) end_night_soon(true);
 }
 

@@ -7,8 +7,11 @@ constexpr double laying_interval = 10;
 constexpr int laying_chance = 100;
 constexpr int hatching_chance = 8;
 
+/// The places of the chicken's counters.
+enum Counter : std::size_t { egg_timer_counter };
+
 bool lay_eggs(Mob& chicken, double dtime) {
-  double& egg_timer = chicken.counter("egg_timer");
+  double& egg_timer = chicken.counter(egg_timer_counter);
   egg_timer += dtime;
   if (egg_timer < laying_interval) return true;
   egg_timer = 0;

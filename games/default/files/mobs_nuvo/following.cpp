@@ -19,16 +19,31 @@ void MobFollowing::follow_flop() {
 }
 
 void MobFollowing::look_for_leader() {
-  if (!player_iter_) player_iter_ = mob.builtin.get_player_iter();
-  for (int asked = 0; asked < mob.builtin.players_per_step; ++asked) {
+  const std::size_t per_step = mob.builtin.players_per_step;
+  if (!player_iter_) {
+    // Most scans end within the pass: they need no list of their own, and leave none behind.
+    const std::span<const Player> players = mob.objects.players();
+    std::size_t asked = 0;
+    while (asked < players.size() && asked < per_step && !is_candidate(players[asked])) ++asked;
+    if (asked == players.size() && asked < per_step) return;
+    player_iter_ = mob.builtin.get_player_iter();
+    for (std::size_t skipped = 0; skipped < asked; ++skipped) player_iter_->next();
+    if (asked < per_step) leader = *player_iter_->next();
+    return;
+  }
+  for (std::size_t asked = 0; asked < per_step; ++asked) {
     const auto player = player_iter_->next();
     if (!player) return player_iter_.reset();
-    if (*player && !mob.mobs.is_invisible(*player) &&
-        distance(player->pos(), mob.object.pos()) < mob.def.view_range) {
+    if (is_candidate(*player)) {
       leader = *player;
       return;
     }
   }
+}
+
+bool MobFollowing::is_candidate(Player player) const {
+  return player && !mob.mobs.is_invisible(player) &&
+         distance(player.pos(), mob.object.pos()) < mob.def.view_range;
 }
 
 bool MobFollowing::accepts(Player player) const {

@@ -17,6 +17,7 @@ class MobFollowing : MobPart {
 
  private:
   void look_for_leader();
+  bool is_candidate(Player player) const;
   bool accepts(Player player) const;
   void go_after_leader();
   void flop() const;

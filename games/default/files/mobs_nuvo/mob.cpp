@@ -60,12 +60,14 @@ void Mob::mob_expire(Vec3 pos, double seconds) {
 
 void Mob::on_step(double dtime) {
   const Vec3 pos = object.pos();
+  // What is left over counts toward the next look, so that it comes four times a second at any step length.
   node_timer += dtime;
-  if (node_timer > foot_node_interval) {
-    node_timer = 0;
+  if (node_timer >= foot_node_interval - time_tolerance) {
+    const double looks_due = std::floor((node_timer + time_tolerance) / foot_node_interval);
+    node_timer -= looks_due * foot_node_interval;
     environment.read_foot_node(pos);
     movement.brake_at_cliff();
-    mob_expire(pos, foot_node_interval);
+    mob_expire(pos, looks_due * foot_node_interval);
   }
   movement.falling(pos);
   movement.continue_turn();
@@ -146,10 +148,6 @@ void Mob::later(double seconds, std::function<void(Mob&)> call) const {
   builtin.after(seconds, [handle = object, call = std::move(call)] {
     if (Mob* mob = handle.entity<Mob>()) call(*mob);
   });
-}
-
-double& Mob::counter(std::string_view name) {
-  return counters_.at(std::ranges::find(def.counters, name) - def.counters.begin());
 }
 
 void Mob::tame_for(std::string_view name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cassert>
+
 #include "games/default/files/mobs_nuvo/attacks.h"
 #include "games/default/files/mobs_nuvo/breeding.h"
 #include "games/default/files/mobs_nuvo/environment.h"
@@ -20,8 +22,9 @@ class Mobs;
 enum class MobState { stand, walk, runaway, attack, flop, die };
 
 /// One living creature; found with `object.entity<Mob>()`. It keeps only what can differ between two of a
-/// type.
-class Mob final : public Entity, Services {
+/// type. It starts on a cache line, so that the five lines that the engine fetches ahead of its step hold all
+/// that the steps between the passes read.
+class alignas(64) Mob final : public Entity, Services {
  public:
   Mob(Builtin& builtin, Mobs& mobs, const MobType& mob_type);
 
@@ -36,8 +39,11 @@ class Mob final : public Entity, Services {
   void mob_sound(std::string_view name) const;
   /// Runs the call after the delay, if the mob is still there.
   void later(double seconds, std::function<void(Mob&)> call) const;
-  /// One of the definition's `counters`. It starts at 0 and is saved with the mob.
-  double& counter(std::string_view name);
+  /// One of the definition's `counters`, by its place in that list. It starts at 0 and is saved with the mob.
+  double& counter(std::size_t index) {
+    assert(index < def.counters.size() && "the definition names the counter");
+    return counters_[index];
+  }
   bool is_owned_by(Player player) const { return player && owner == player.name(); }
   void tame_for(std::string_view name);
 
@@ -61,17 +67,24 @@ class Mob final : public Entity, Services {
   /// Its product has been taken: it is milked, or shorn.
   bool gotten = false;
 
-  // Those that are read between the passes come first, to share few cache lines.
+  // Those that are read between the passes come first, to share few cache lines: the body's size is in
+  // `breeding` and `looks`.
   MobMovement movement{*this};
   MobEnvironment environment{*this};
   MobBreeding breeding{*this};
+
+ private:
+  // Kept in the mob, since a handler that runs every step should not reach for memory elsewhere.
+  std::array<double, MobDef::most_counters> counters_{};
+
+ public:
+  MobLooks looks{*this};
   MobWandering wandering{*this};
   MobFollowing following{*this};
   MobTargets targets{*this};
   MobAttacks attacks{*this};
   MobPath path{*this};
   MobVitals vitals{*this};
-  MobLooks looks{*this};
   MobNameTag tag{*this};
 
   std::string owner = def.owner;
@@ -92,8 +105,6 @@ class Mob final : public Entity, Services {
   /// Set by the first `save`, so that the next one removes a wild mob.
   bool remove_ok_ = false;
   bool on_spawn_run_ = false;
-  // Kept in the mob, since a handler that runs every step should not reach for memory elsewhere.
-  std::array<double, MobDef::most_counters> counters_{};
 };
 
 /// A punch at full strength.

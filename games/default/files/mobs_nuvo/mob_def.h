@@ -191,8 +191,8 @@ struct MobDef {
   int replace_rate = 0;
   std::vector<NodeReplacement> replace_what;
 
-  /// Names of numbers that the creature's own handlers keep in each mob, at most `most_counters`; see
-  /// `Mob::counter`.
+  /// Names of numbers that the creature's own handlers keep in each mob, at most `most_counters`; the
+  /// handlers reach them by their places in the list (`Mob::counter`), and the saved text by their names.
   std::vector<std::string> counters;
 
   // Handlers. False from one that is asked first cancels what would follow.

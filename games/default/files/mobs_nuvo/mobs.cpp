@@ -10,7 +10,10 @@ MobNodeSets node_sets(const ItemTypes& types) {
       .water_or_lava = types.node_set({"group:water", "group:lava"}),
       .igniter = types.node_set({"group:igniter"}),
       .land = types.node_set({"group:soil", "group:stone", "group:sand", "default:ice", "default:snowblock"}),
-      .fences = types.node_set({"group:fence"})};
+      .fences = types.node_set({"group:fence"}),
+      .snow_layer = {types, [](std::string_view name) { return name == "default:snow"; }},
+      .fences_and_gates = {
+          types, [](std::string_view name) { return contains(name, "fence") || contains(name, "gate"); }}};
 }
 
 const NodeSet* hazards_of(const MobDef& def, const MobNodeSets& nodes) {

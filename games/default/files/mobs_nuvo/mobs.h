@@ -10,6 +10,7 @@
 #include "engine/objects/sight_line.h"
 #include "games/default/files/mobs_nuvo/mob.h"
 #include "games/default/files/mobs_nuvo/mob_settings.h"
+#include "games/default/files/mobs_nuvo/nodes_named.h"
 
 namespace loam {
 
@@ -75,6 +76,10 @@ struct MobNodeSets {
   const NodeSet& land;
   /// No higher than a step, yet they pen a mob in.
   const NodeSet& fences;
+  /// What a mob neither jumps onto nor stops at.
+  NodesNamed snow_layer;
+  /// What a mob stops at rather than jumping.
+  NodesNamed fences_and_gates;
 };
 
 class Mobs : Services {

@@ -153,9 +153,9 @@ bool MobMovement::do_jump() {
   if (!mob.mobs.node_ok(mob.object.pos().raised(mob.looks.body().min.y - 0.2)).walkable) return false;
 
   const NodeDef& front = mob.mobs.node_ok(point_ahead(heading()).raised(0.3));
-  if (front.name == "default:snow" || (def.walk_chance != 0 && !front.walkable)) return false;
+  if (mob.mobs.nodes.snow_layer.contains(front.id) || (def.walk_chance != 0 && !front.walkable)) return false;
 
-  if (contains(front.name, "fence") || contains(front.name, "gate")) {
+  if (mob.mobs.nodes.fences_and_gates.contains(front.id)) {
     facing_fence = true;
   } else {
     leap();

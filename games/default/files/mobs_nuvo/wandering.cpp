@@ -22,8 +22,13 @@ void MobWandering::turn_a_little() const {
 }
 
 void MobWandering::look_around() const {
-  for (ObjectRef other : mob.objects.within(mob.object.pos(), curiosity_range)) {
-    if (other.is_player()) return mob.movement.turn_toward(other.pos(), slow_turn);
+  // The players come in the order of their ids, as a search of the objects around would give them, and
+  // there are far fewer of them than of those.
+  const Vec3 pos = mob.object.pos();
+  for (const Player player : mob.objects.players()) {
+    if (player && (player.pos() - pos).length_squared() <= curiosity_range * curiosity_range) {
+      return mob.movement.turn_toward(player.pos(), slow_turn);
+    }
   }
   turn_a_little();
 }

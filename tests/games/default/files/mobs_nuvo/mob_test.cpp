@@ -79,7 +79,23 @@ TEST(Mob, WithoutFarRemovalItExpiresUnlessAPlayerIsNear) {
   world.wait(2);
 
   EXPECT_FALSE(alone);
-  EXPECT_NEAR(mob(watched).lifetimer, 19.5, 0.5);
+  EXPECT_EQ(mob(watched).lifetimer, 19);
+}
+
+TEST(Mob, ItsLifeTimeIsPlayTimeAtAnyStepLength) {
+  for (const double step : {0.05, 0.1, 0.3, 0.7}) {
+    Pasture world({{"test:mayfly", {.order = MobOrder::stand, .lifetimer = 3}}},
+                  {.settings = {{"remove_far_mobs", "false"}, {"dedicated_server_step", cat(step)}}});
+    const ObjectRef mayfly = world.put("test:mayfly", {-16, 1, 0});
+
+    int steps = 0;
+    while (mayfly && steps < 1000) {
+      world.step();
+      ++steps;
+    }
+
+    EXPECT_EQ(steps, static_cast<int>(std::ceil(3 / step - 1e-9))) << step;
+  }
 }
 
 TEST(Mob, ASavedTextThatMakesNoSenseGivesASoundMob) {

@@ -59,6 +59,29 @@ TEST(MobMovement, FencesPenInWalkersAndJumpers) {
   }
 }
 
+TEST(MobMovement, AJumperThatHasToJumpStopsAtFencesAndGatesAndLetsSnowBe) {
+  struct Case {
+    std::string_view ahead;
+    bool met, fenced, jumped;
+  };
+  for (const auto& [ahead, met, fenced, jumped] : {
+           Case{"default:stone", true, false, true},
+           {"air", true, false, true},
+           {"default:fence_wood", true, true, false},
+           {"doors:gate_wood_closed", true, true, false},
+           {"default:snow", false, false, false},
+       }) {
+    Pasture world({{"test:hopper", {.walk_chance = 0}}});
+    world.set({1, 1, 0}, ahead);
+    const ObjectRef hopper = world.put("test:hopper", {0, 1, 0});
+    mob(hopper).movement.set_yaw(east);
+
+    EXPECT_EQ(mob(hopper).movement.do_jump(), met) << ahead;
+    EXPECT_EQ(mob(hopper).movement.facing_fence, fenced) << ahead;
+    EXPECT_EQ(hopper.velocity().y > 0, jumped) << ahead;
+  }
+}
+
 TEST(MobMovement, StopsAtADropAsDeepAsItsFearAndWalksDownALesserOne) {
   for (const auto& [drop, dares] : {std::pair{2, true}, {3, false}}) {
     Pasture world({{"test:goat", {.fear_height = 3, .walk_chance = 100, .stand_chance = 0}}});
