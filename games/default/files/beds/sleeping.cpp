@@ -49,16 +49,20 @@ void Beds::lay_down(Player player, NodePos pos) {
   show_wielded_item(player, false);
 }
 
-void Beds::stand_up(Player player) { player_api_.unseat(player); }
-
-// However the player gets up, the bed forgets them; only one who stands up is put back where they stood.
-void Beds::get_up(Player player, Seat::Dismount why) {
-  const auto sleeper = sleepers.extract(player.name());
-  if (why == Seat::Dismount::leaving) return;
-  show_wielded_item(player, true);
-  if (why == Seat::Dismount::death) return;
-  if (sleeper) player.set_pos(sleeper.mapped().pos);
+// Only the bed puts a sleeper back where they stood; a key, a seat or a death gets them up where they lie.
+void Beds::stand_up(Player player) {
+  const auto sleeper = sleepers.find(player.name());
+  const std::optional<Vec3> standing =
+      sleeper == sleepers.end() ? std::nullopt : std::optional(sleeper->second.pos);
+  player_api_.unseat(player);
+  if (standing) player.set_pos(*standing);
   player.set_look_horizontal(random.range(1, 180) / 100.0);
+}
+
+// However the player gets up, the bed forgets them; one who leaves the game is sent nothing.
+void Beds::get_up(Player player, Seat::Dismount why) {
+  sleepers.erase(player.name());
+  if (why != Seat::Dismount::leaving) show_wielded_item(player, true);
 }
 
 void Beds::kick_players() {

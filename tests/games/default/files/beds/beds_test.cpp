@@ -201,6 +201,40 @@ TEST(Beds, WhoeverDiesInBedOrWalksOutOfItIsNoLongerASleeper) {
   }
 }
 
+TEST(Beds, WhoeverGetsUpOtherwiseThanThroughTheBedStaysWhereTheyLay) {
+  constexpr NodePos chair{2, 1, 2};
+  const struct {
+    std::string_view way;
+    std::function<void(World&, TestPlayer&)> get_up;
+  } ways[] = {
+      {"jump",
+       [](World& world, TestPlayer& ann) {
+         ann.keys({.jump = true});
+         world.wait(0.5);
+         ann.keys({});
+       }},
+      {"chair", [=](World&, TestPlayer& ann) { ann.rightclick(chair); }},
+  };
+  for (const auto& [way, get_up] : ways) {
+    // Bob stays awake, so that the night goes on.
+    World world({.multiplayer = true});
+    auto ann = world.join("ann");
+    world.join("bob");
+    make_night(world);
+    world.set(chair, "kesh_furniture:default_wood_chair");
+    ann.rightclick(bed);
+    const Vec3 lying = ann.pos();
+
+    get_up(world, ann);
+    world.wait(1);
+
+    EXPECT_FALSE(world.module<Beds>().sleepers.contains("ann")) << way;
+    EXPECT_NEAR(ann.pos().x, lying.x, 0.01) << way;
+    EXPECT_NEAR(ann.pos().z, lying.z, 0.01) << way;
+    EXPECT_TRUE(ann.hud_flags().wielditem) << way;
+  }
+}
+
 TEST(Beds, ADamagedSpawnFileIsReadUpToTheDamageAndKept) {
   World world;
   const auto file = world.directory() / "beds_spawns";
