@@ -111,9 +111,12 @@ void BlockStore::write_changes(Database::Transaction& transaction) {
   changed_passed_ = 0;
   for (const std::uint64_t key : changed_) {
     const BlockPos pos = BlockPos::from_key(key);
-    if (Block* block = find(pos)) {
-      transaction.write(BlockTable::nodes, pos, block->encoded_ahead ? encoded_.at(pos) : encode(*block));
-    }
+    Block* block = find(pos);
+    if (!block) continue;
+    // Taken rather than copied; should this save be abandoned, the next encodes the block again.
+    std::string bytes = block->encoded_ahead ? std::move(encoded_.at(pos)) : encode(*block);
+    block->encoded_ahead = false;
+    transaction.write(BlockTable::nodes, pos, std::move(bytes), Packing::compressed);
   }
 }
 
@@ -152,7 +155,7 @@ std::unique_ptr<Block> BlockStore::read(BlockPos pos) {
 
 std::string BlockStore::encode(Block& block) const {
   block.compact();
-  return compressor_.compress(encode_block(block, types_));
+  return encode_block(block, types_);
 }
 
 Block& BlockStore::insert(std::unique_ptr<Block> arriving) {

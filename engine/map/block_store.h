@@ -71,6 +71,7 @@ class BlockStore : public Saveable {
  private:
   Block* load_beside(Block& block, BlockSide side);
   std::unique_ptr<Block> read(BlockPos pos);
+  /// Compressed where it is stored.
   std::string encode(Block& block) const;
   Block& insert(std::unique_ptr<Block> block);
   void unload(Block& block);
@@ -83,7 +84,6 @@ class BlockStore : public Saveable {
   const Clock& clock_;
   Log& log_;
 
-  mutable Compressor compressor_;
   std::set<BlockPos> damaged_;
   // These two hold keys, which take less memory than positions: every new block is in both.
   std::vector<std::uint64_t> idle_;

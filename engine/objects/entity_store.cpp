@@ -41,12 +41,14 @@ StoredEntity read_entity(ByteReader& in, double row_time) {
   return entity;
 }
 
-std::string encode_row(std::string_view entities, double game_time, Compressor& compressor) {
+/// Compressed where it is stored.
+std::string encode_row(std::string_view entities, double game_time) {
   ByteWriter out;
+  out.reserve(entities.size() + 9);
   out.u8(row_version);
   out.f64(game_time);
   out.raw(entities);
-  return compressor.compress(out.bytes());
+  return out.bytes();
 }
 
 /// Throws `Error` when the row is damaged.
@@ -101,7 +103,9 @@ void EntityStore::write_changes(Database::Transaction& transaction, const std::v
     if (entities.bytes().empty()) {
       transaction.erase(BlockTable::objects, block);
     } else {
-      transaction.write(BlockTable::objects, block, encode_row(entities.bytes(), game_time, compressor_));
+      // Most rows are written again at every save, for what is in them ages and moves.
+      transaction.write(BlockTable::objects, block, encode_row(entities.bytes(), game_time),
+                        Packing::compressed_fast);
     }
   }
 }

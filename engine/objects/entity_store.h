@@ -54,8 +54,6 @@ class EntityStore {
 
   const Database& database_;
   Log& log_;
-  // Most rows are written again at every save, for what is in them ages and moves.
-  Compressor compressor_{-1};
   std::map<BlockPos, Row> rows_;
 };
 
