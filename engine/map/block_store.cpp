@@ -96,7 +96,10 @@ void BlockStore::encode_ahead() {
 }
 
 void BlockStore::encode_changed_ahead(int steps_to_save) {
-  const std::size_t share = (changed_.size() - changed_passed_) / (steps_to_save + 1);
+  // The last step before the save also takes the blocks that have changed again since they were encoded, so
+  // that the save is left with those that change in its own step.
+  if (steps_to_save <= 1) changed_passed_ = 0;
+  const std::size_t share = (changed_.size() - changed_passed_) / std::max(steps_to_save, 1);
   for (const std::size_t end = changed_passed_ + share; changed_passed_ < end; ++changed_passed_) {
     Block* block = find(BlockPos::from_key(changed_[changed_passed_]));
     if (!block || block->encoded_ahead) continue;
