@@ -259,14 +259,19 @@ void Database::write_beside(std::unique_ptr<Rows> rows) {
     writing_ = stored.get_future();
     return;
   }
-  writing_ =
-      std::async(std::launch::async, [&writer = *writer_, rows = pending_] { return writer.store(*rows); });
+  writing_ = std::async(std::launch::async,
+                        [&writer = *writer_, rows = pending_, stored = std::move(stored_)]() mutable {
+                          std::optional<std::string> failure = writer.store(*rows);
+                          // Letting go of many rows takes a while, which this thread has.
+                          stored.reset();
+                          return failure;
+                        });
 }
 
 std::optional<std::string> Database::finish_writing() {
   if (!writing_.valid()) return std::nullopt;
   std::optional<std::string> failure = writing_.get();
-  if (!failure) pending_.reset();
+  if (!failure) stored_ = std::move(pending_);
   return failure;
 }
 

@@ -86,6 +86,8 @@ class Database {
   std::unique_ptr<Connection> writer_;
   /// What has been handed over and is not known to be stored.
   std::shared_ptr<const Rows> pending_;
+  /// Rows known to be stored, which the next write lets go of.
+  std::shared_ptr<const Rows> stored_;
   std::future<std::optional<std::string>> writing_;
 };
 
