@@ -76,6 +76,9 @@ void Console::step() {
 
 void Console::step_while(const std::function<bool()>& goes_on) {
   while (is_running() && goes_on()) step();
+  // So that the answer tells how a save in these steps went.
+  (void)engine.finish_saving();
+  output.show_events(engine);
   // Refused if a handler failed in one of the steps.
   require(engine.run_guarded([] {}));
 }

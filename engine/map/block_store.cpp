@@ -96,7 +96,10 @@ void BlockStore::encode_ahead() {
 }
 
 void BlockStore::encode_changed_ahead(int steps_to_save) {
-  const std::size_t share = (changed_.size() - changed_passed_) / (steps_to_save + 1);
+  // The last step before the save also takes the blocks that have changed again since they were encoded, so
+  // that the save is left with those that change in its own step.
+  if (steps_to_save <= 1) changed_passed_ = 0;
+  const std::size_t share = (changed_.size() - changed_passed_) / std::max(steps_to_save, 1);
   for (const std::size_t end = changed_passed_ + share; changed_passed_ < end; ++changed_passed_) {
     Block* block = find(BlockPos::from_key(changed_[changed_passed_]));
     if (!block || block->encoded_ahead) continue;
@@ -111,9 +114,12 @@ void BlockStore::write_changes(Database::Transaction& transaction) {
   changed_passed_ = 0;
   for (const std::uint64_t key : changed_) {
     const BlockPos pos = BlockPos::from_key(key);
-    if (Block* block = find(pos)) {
-      transaction.write(BlockTable::nodes, pos, block->encoded_ahead ? encoded_.at(pos) : encode(*block));
-    }
+    Block* block = find(pos);
+    if (!block) continue;
+    // Taken rather than copied; should this save be abandoned, the next encodes the block again.
+    std::string bytes = block->encoded_ahead ? std::move(encoded_.at(pos)) : encode(*block);
+    block->encoded_ahead = false;
+    transaction.write(BlockTable::nodes, pos, std::move(bytes), Packing::compressed);
   }
 }
 
@@ -152,7 +158,7 @@ std::unique_ptr<Block> BlockStore::read(BlockPos pos) {
 
 std::string BlockStore::encode(Block& block) const {
   block.compact();
-  return compressor_.compress(encode_block(block, types_));
+  return encode_block(block, types_);
 }
 
 Block& BlockStore::insert(std::unique_ptr<Block> arriving) {

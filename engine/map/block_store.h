@@ -63,7 +63,7 @@ class BlockStore : public Saveable {
   /// Does a share of the next save's work on new blocks, so that no single step has to do it all.
   void encode_ahead();
   /// Encodes a share of the blocks changed since the last save, which is that many steps away. One that
-  /// changes again is encoded again, by the save if need be.
+  /// changes again is encoded again, in the last step before the save or by the save.
   void encode_changed_ahead(int steps_to_save);
   void write_changes(Database::Transaction& transaction) override;
   void changes_saved() override;
@@ -71,6 +71,7 @@ class BlockStore : public Saveable {
  private:
   Block* load_beside(Block& block, BlockSide side);
   std::unique_ptr<Block> read(BlockPos pos);
+  /// Compressed where it is stored.
   std::string encode(Block& block) const;
   Block& insert(std::unique_ptr<Block> block);
   void unload(Block& block);
@@ -83,7 +84,6 @@ class BlockStore : public Saveable {
   const Clock& clock_;
   Log& log_;
 
-  mutable Compressor compressor_;
   std::set<BlockPos> damaged_;
   // These two hold keys, which take less memory than positions: every new block is in both.
   std::vector<std::uint64_t> idle_;

@@ -41,12 +41,14 @@ StoredEntity read_entity(ByteReader& in, double row_time) {
   return entity;
 }
 
-std::string encode_row(std::string_view entities, double game_time, Compressor& compressor) {
+/// Compressed where it is stored.
+std::string encode_row(std::string_view entities, double game_time) {
   ByteWriter out;
+  out.reserve(entities.size() + 9);
   out.u8(row_version);
   out.f64(game_time);
   out.raw(entities);
-  return compressor.compress(out.bytes());
+  return out.bytes();
 }
 
 /// Throws `Error` when the row is damaged.
@@ -67,14 +69,11 @@ ByteWriter encode_entities(const std::vector<StoredEntity>& entities) {
   return out;
 }
 
-std::size_t fingerprint_of(const ByteWriter& entities) { return std::hash<std::string>()(entities.bytes()); }
+std::size_t fingerprint_of(std::string_view entities) { return std::hash<std::string_view>()(entities); }
 
 }  // namespace
 
-void EntityStore::put(StoredEntity entity) {
-  Row& home = row(home_of(entity));
-  home.resting.push_back(std::move(entity));
-}
+void EntityStore::put(StoredEntity entity) { home_of(entity).resting.push_back(std::move(entity)); }
 
 std::vector<StoredEntity> EntityStore::take(BlockPos block) { return std::exchange(row(block).resting, {}); }
 
@@ -87,22 +86,28 @@ void EntityStore::erase_all() {
 
 void EntityStore::write_changes(Database::Transaction& transaction, const std::vector<StoredEntity>& active,
                                 double game_time) {
-  std::map<BlockPos, ByteWriter> active_in;
-  for (const StoredEntity& entity : active) write_entity(active_in[home_of(entity)], entity);
+  for (const StoredEntity& entity : active) write_entity(home_of(entity).visitors, entity);
 
   for (auto& [block, row] : rows_) {
     if (row.damaged) continue;
-    ByteWriter entities = encode_entities(row.resting);
-    const auto visitors = active_in.find(block);
-    row.holds_active = visitors != active_in.end();
-    if (row.holds_active) entities.raw(visitors->second.bytes());
-    row.next_fingerprint = fingerprint_of(entities);
-    if (row.next_fingerprint == row.fingerprint) continue;
-    if (entities.bytes().empty()) {
-      transaction.erase(BlockTable::objects, block);
-    } else {
-      transaction.write(BlockTable::objects, block, encode_row(entities.bytes(), game_time, compressor_));
+    row.holds_active = !row.visitors.bytes().empty();
+    ByteWriter joined;
+    if (!row.resting.empty()) {
+      joined = encode_entities(row.resting);
+      joined.raw(row.visitors.bytes());
     }
+    const std::string_view entities = (row.resting.empty() ? row.visitors : joined).bytes();
+    row.next_fingerprint = fingerprint_of(entities);
+    if (row.next_fingerprint != row.fingerprint) {
+      if (entities.empty()) {
+        transaction.erase(BlockTable::objects, block);
+      } else {
+        // Most rows are written again at every save, for what is in them ages and moves.
+        transaction.write(BlockTable::objects, block, encode_row(entities, game_time),
+                          Packing::compressed_fast);
+      }
+    }
+    row.visitors.clear();
   }
 }
 
@@ -123,15 +128,16 @@ EntityStore::Row& EntityStore::row(BlockPos block) {
       loaded.damaged = true;
     }
   }
-  loaded.fingerprint = fingerprint_of(encode_entities(loaded.resting));
+  loaded.fingerprint = fingerprint_of(encode_entities(loaded.resting).bytes());
   return rows_[block] = std::move(loaded);
 }
 
 /// A damaged row is never written, so what belongs there lodges in the block above.
-BlockPos EntityStore::home_of(const StoredEntity& entity) {
+EntityStore::Row& EntityStore::home_of(const StoredEntity& entity) {
   BlockPos block = BlockPos::of(round_to_node(entity.pos));
-  while (row(block).damaged) ++block.y;
-  return block;
+  for (;; ++block.y) {
+    if (Row& home = row(block); !home.damaged) return home;
+  }
 }
 
 }  // namespace loam

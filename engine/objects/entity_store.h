@@ -45,17 +45,17 @@ class EntityStore {
     std::vector<StoredEntity> resting;
     /// Of the entities in the database and of those in the save under way; nothing when that is not known.
     std::optional<std::size_t> fingerprint, next_fingerprint;
+    /// The active entities at home here, while a save gathers them. Kept empty, with its room, between saves.
+    ByteWriter visitors;
     bool holds_active = false;
     bool damaged = false;
   };
 
   Row& row(BlockPos block);
-  BlockPos home_of(const StoredEntity& entity);
+  Row& home_of(const StoredEntity& entity);
 
   const Database& database_;
   Log& log_;
-  // Most rows are written again at every save, for what is in them ages and moves.
-  Compressor compressor_{-1};
   std::map<BlockPos, Row> rows_;
 };
 

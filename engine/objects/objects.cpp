@@ -279,8 +279,10 @@ void Objects::step_entity(Object& object, double dtime) {
 void Objects::collect_removed() { scene_->table.collect_removed(); }
 
 void Objects::write_changes(Database::Transaction& transaction) {
+  const std::vector<ObjectRef> objects = all();
   std::vector<StoredEntity> active;
-  for (ObjectRef handle : all()) {
+  active.reserve(objects.size());
+  for (ObjectRef handle : objects) {
     assert(handle && "all() gives only the objects that are there");
     const Object& object = *Object::of(handle);
     if (object.player) {

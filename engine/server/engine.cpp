@@ -175,6 +175,7 @@ void Engine::prepare_land() {
 }
 
 void Engine::step() {
+  if (!database_.is_writing()) (void)finish_saving();
   const Outcome stepped = run_guarded([this] {
     clock.advance(step_length_);
     map.set_viewpoints(viewpoints(), active_block_range_);
@@ -188,7 +189,7 @@ void Engine::step() {
   if (!stepped) return;
   const double until_save = next_save_time_ - clock.game_time();
   if (until_save <= time_tolerance) {
-    save();
+    (void)start_save();
   } else if (until_save < steps_preparing_a_save * step_length_ + time_tolerance) {
     map.prepare_save(static_cast<int>(std::lround(until_save / step_length_)));
   }
@@ -207,22 +208,39 @@ Outcome Engine::run_guarded(const std::function<void()>& work) {
 }
 
 Outcome Engine::save() {
+  if (const Outcome started = start_save(); !started) return started;
+  return finish_saving();
+}
+
+Outcome Engine::start_save() {
   // A handler that failed may have left its work half done.
   if (failure_) return Outcome::refused(*failure_);
   next_save_time_ = clock.game_time() + seconds_between_saves;
+  (void)finish_saving();
 
+  // Everything that a save stores is gathered here, in one step, and written while the next steps run.
   Saveable* const parts[] = {&record, &objects, &map, &storage, &shutdown_files, &rollback};
+  Database::Transaction transaction(database_);
   try {
-    Database::Transaction transaction(database_);
     for (Saveable* part : parts) part->write_changes(transaction);
-    transaction.commit();
   } catch (const std::exception& error) {
-    const std::string reason = cat("The world could not be saved: ", error.what());
-    log.error(reason);
-    return Outcome::refused(reason);
+    return report_failed_save(error.what());
   }
   for (Saveable* part : parts) part->changes_saved();
+  transaction.commit_beside();
   return Outcome::done();
+}
+
+Outcome Engine::finish_saving() {
+  if (const std::optional<std::string> failure = database_.finish_writing())
+    return report_failed_save(*failure);
+  return Outcome::done();
+}
+
+Outcome Engine::report_failed_save(std::string_view failure) {
+  const std::string reason = cat("The world could not be saved: ", failure);
+  log.error(reason);
+  return Outcome::refused(reason);
 }
 
 Outcome Engine::shutdown() {

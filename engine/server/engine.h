@@ -128,7 +128,10 @@ class Engine : MapListener {
   /// Runs something that may reach the game's handlers from outside a step. When one of them throws, here or
   /// in a step, the failure is logged with the module's name and the engine stops for good, without saving.
   Outcome run_guarded(const std::function<void()>& work);
+  /// Waits until the world is stored. The periodic save in a step is stored while the next steps run.
   Outcome save();
+  /// Waits for the save under way, if any, and reports its failure.
+  Outcome finish_saving();
   /// True once a shutdown is due or a handler has failed.
   bool should_stop() const { return failure_ || shutdown_due_; }
   /// Tells the game, lets the players leave and saves. Refused when that save fails or a handler has failed.
@@ -143,6 +146,9 @@ class Engine : MapListener {
   Outcome check_login(const Login& login) const;
   Outcome admit(const Login& login);
   void count_down_to_shutdown();
+  /// Gathers what has changed and hands it to the database, which stores it beside the steps that follow.
+  Outcome start_save();
+  Outcome report_failed_save(std::string_view failure);
 
   void chunk_generated(const ChunkReport& report) override;
   void block_activated(BlockPos block) override;

@@ -19,6 +19,8 @@ class ByteWriter {
   void raw(std::string_view bytes);
   /// Room for that many bytes more, so that a long record is not copied as it grows.
   void reserve(std::size_t more) { bytes_.reserve(bytes_.size() + more); }
+  /// Keeps the room.
+  void clear() { bytes_.clear(); }
 
   const std::string& bytes() const { return bytes_; }
 

@@ -97,6 +97,10 @@ class BusyServer {
       populate(player, random);
     }
     world.wait(5);
+    // The land made for a hundred players is a save far larger than those of play. A server stepping in real
+    // time stores it in the seconds to its next save; this one, stepping as fast as it can, waits for it
+    // here.
+    (void)world.engine().finish_saving();
   }
 
   /// One server step, and the players' requests that come in during it.
@@ -173,6 +177,8 @@ TARGET(.what = "A busy server's step: 100 players, 1,000 mobs, 5,000 items, 100 
        .figure = {"busy_server/players:100"}, .at_most = 5_ms);
 TARGET(.what = "99 steps in 100 of the busy server, saves included",
        .figure = {"busy_server/players:100", "p99_seconds"}, .at_most = 25_ms);
+TARGET(.what = "The slowest step of the busy server, saves included",
+       .figure = {"busy_server/players:100", "slowest_seconds"}, .at_most = 50_ms);
 TARGET(.what = "Memory of the busy server", .figure = {"busy_server/players:100", "bytes"},
        .at_most = 1024_MiB);
 TARGET(.what = "The busy server, against a tenth of its load", .figure = {"busy_server/players:100"},

@@ -35,27 +35,36 @@ TEST(Engine, SeedAndGeneratorAreFixedWhenTheWorldIsCreated) {
   EXPECT_EQ(engine.settings.get("mg_name"), "v6");
 }
 
+// On disk the save is written beside the steps that follow it, and holds the world as it was at its own step.
 TEST(Engine, AFailingHandlerStopsTheServerAtItsLastSave) {
-  World world(playground([](Builtin& builtin) {
-    builtin.register_craftitem("test:bomb",
-                               {.on_use = [](const Use&) -> NewWielded { throw Error("boom"); }});
-  }));
-  const auto ann = world.join("ann");
-  ann.hold("test:bomb");
-  world.engine().storage.set("test", "key", "saved");
-  world.wait(5);
-  const std::int64_t wall_time = world.engine().clock.wall_time();
-  world.engine().storage.set("test", "key", "lost");
-  world.wait(1);
+  for (const bool on_disk : {false, true}) {
+    SCOPED_TRACE(on_disk ? "on disk" : "in memory");
+    WorldOptions options = playground([](Builtin& builtin) {
+      builtin.register_craftitem("test:bomb",
+                                 {.on_use = [](const Use&) -> NewWielded { throw Error("boom"); }});
+    });
+    options.on_disk = on_disk;
+    World world(options);
+    const auto ann = world.join("ann");
+    ann.hold("test:bomb");
+    world.engine().storage.set("test", "key", "saved");
+    world.set({3, 1, 0}, "test:block");
+    world.wait(5);
+    const std::int64_t wall_time = world.engine().clock.wall_time();
+    world.engine().storage.set("test", "key", "lost");
+    world.set({3, 1, 0}, "air");
+    world.wait(1);
 
-  EXPECT_EQ(refusal(ann.client().click({})), "The module \"test\" failed: boom");
-  EXPECT_TRUE(world.engine().should_stop());
-  EXPECT_NONFATAL_FAILURE(world.restart(), "boom");
+    EXPECT_EQ(refusal(ann.client().click({})), "The module \"test\" failed: boom");
+    EXPECT_TRUE(world.engine().should_stop());
+    EXPECT_NONFATAL_FAILURE(world.restart(), "boom");
 
-  EXPECT_EQ(world.engine().storage.get("test", "key"), "saved");
-  EXPECT_NEAR(world.engine().clock.game_time(), 5, 1e-6);
-  EXPECT_EQ(world.engine().clock.wall_time(), wall_time);
-  EXPECT_EQ(world.join("ann").count("test:bomb"), 1);
+    EXPECT_EQ(world.engine().storage.get("test", "key"), "saved");
+    EXPECT_EQ(world.node_name({3, 1, 0}), "test:block");
+    EXPECT_NEAR(world.engine().clock.game_time(), 5, 1e-6);
+    EXPECT_EQ(world.engine().clock.wall_time(), wall_time);
+    EXPECT_EQ(world.join("ann").count("test:bomb"), 1);
+  }
 }
 
 TEST(Engine, AHandlerThatFailsAfterANestedCallbackIsBlamedOnItsOwnModule) {

@@ -1,5 +1,6 @@
 #include "engine/storage/database.h"
 
+#include "engine/storage/bytes.h"
 #include "engine/storage/sqlite.h"
 #include "tests/scratch_directory.h"
 #include "tests/world.h"
@@ -40,6 +41,40 @@ TEST(Database, KeepsWhatWasCommittedAndNothingElse) {
   EXPECT_EQ(database->read(BlockTable::nodes, {-1900, 5, -1}), "");
   EXPECT_EQ(database->read(BlockTable::objects, {1900, 0, 0}), std::nullopt);
   EXPECT_THAT(database->names(NameTable::players), ElementsAre("'; DROP TABLE nodes"));
+}
+
+TEST(Database, ReadsWhatIsBeingStoredBesideItAsStored) {
+  const ScratchDirectory directory;
+  auto database = Database::open(directory / "world");
+  {
+    Database::Transaction transaction(*database);
+    transaction.write(BlockTable::nodes, {1, 0, 0}, "old");
+    transaction.write(BlockTable::nodes, {2, 0, 0}, "gone");
+    transaction.write(NameTable::players, "ann", "old");
+    transaction.commit();
+  }
+  for (int save = 0; save < 2; ++save) {
+    Database::Transaction transaction(*database);
+    transaction.write(BlockTable::nodes, {1, 0, 0}, cat("nodes ", save), Packing::compressed);
+    transaction.erase(BlockTable::nodes, {2, 0, 0});
+    transaction.write(BlockTable::nodes, {-3, 0, 0}, "new");
+    transaction.erase(NameTable::players, "ann");
+    transaction.write(NameTable::players, "bob", "new");
+    transaction.commit_beside();
+
+    EXPECT_EQ(decompress(database->read(BlockTable::nodes, {1, 0, 0}).value()), cat("nodes ", save));
+    EXPECT_EQ(database->read(BlockTable::nodes, {2, 0, 0}), std::nullopt);
+    EXPECT_THAT(database->blocks(BlockTable::nodes), ElementsAre(BlockPos{-3, 0, 0}, BlockPos{1, 0, 0}));
+    EXPECT_THAT(database->names(NameTable::players), ElementsAre("bob"));
+  }
+  EXPECT_EQ(database->finish_writing(), std::nullopt);
+  database.reset();
+  database = Database::open(directory / "world");
+
+  EXPECT_EQ(decompress(database->read(BlockTable::nodes, {1, 0, 0}).value()), "nodes 1");
+  EXPECT_THAT(database->blocks(BlockTable::nodes), ElementsAre(BlockPos{-3, 0, 0}, BlockPos{1, 0, 0}));
+  EXPECT_EQ(database->read(NameTable::players, "bob"), "new");
+  EXPECT_THAT(database->names(NameTable::players), ElementsAre("bob"));
 }
 
 TEST(Database, IsLockedWhileOpen) {

@@ -44,7 +44,7 @@ class DamagedWorld : public testing::Test {
     const auto write = [&](std::string_view bytes) {
       const auto database = Database::open(directory / "world.sqlite");
       Database::Transaction transaction(*database);
-      transaction.write(table, key, bytes);
+      transaction.write(table, key, std::string(bytes));
       transaction.commit();
     };
     const std::string whole = read();
