@@ -185,6 +185,8 @@ TEST_F(Commands, SettingsAndTimeAreReadAndSet) {
                             {"/set motd use -n other value", "motd = use -n other value"},
                             {"/set other", "other = <not set>"},
                             {"/set mg_name v6", "mg_name = v6"},
+                            {"/set mg_name v9", "Failed: \"mg_name\" may be v7, v6 or void."},
+                            {"/set mg_name", "mg_name = v6"},
                             {"/set", "Invalid parameters (see /help set)."},
                             {"/time", "Current time is 8:00"},
                             {"/time 24:00", "Invalid hour (must be between 0 and 23 inclusive)."},
