@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ class Settings {
   /// The same, but never saved.
   Outcome override_for_run(std::string_view name, std::string_view value);
   void set_default(std::string_view name, std::string_view value);
+  /// From now on `set` refuses a value of this name that `check` refuses, such as one that the next start
+  /// would refuse.
+  void require(std::string_view name, std::function<Outcome(std::string_view value)> check);
   /// Keeps the file's comments and the order of its lines.
   Outcome save() const;
 
@@ -40,6 +44,7 @@ class Settings {
   std::filesystem::path file_;
   std::vector<std::string> lines_;
   Layer overrides_, stored_, defaults_;
+  std::map<std::string, std::function<Outcome(std::string_view)>, std::less<>> requirements_;
 };
 
 /// "true", "yes", "y", "on" or a number other than 0, in any case.

@@ -13,9 +13,6 @@ Reply admin(const CommandCall& call) {
 }
 
 Reply write_setting(Settings& settings, std::string_view name, std::string_view value) {
-  // Saved, a name that is no generator's would keep the world from starting again.
-  if (name == "mg_name" && !parse_generator(trim(value)))
-    return refuse("Failed: \"mg_name\" may be v7, v6 or void.");
   const Outcome written = settings.set(name, value);
   return written ? succeed(name, " = ", value) : refuse("Failed: ", written.reason(), '.');
 }

@@ -187,6 +187,8 @@ TEST_F(Commands, SettingsAndTimeAreReadAndSet) {
                             {"/set mg_name v6", "mg_name = v6"},
                             {"/set mg_name v9", "Failed: \"mg_name\" may be v7, v6 or void."},
                             {"/set mg_name", "mg_name = v6"},
+                            {"/set dedicated_server_step 0",
+                             "Failed: \"dedicated_server_step\" must be a number from 0.001 to 1."},
                             {"/set", "Invalid parameters (see /help set)."},
                             {"/time", "Current time is 8:00"},
                             {"/time 24:00", "Invalid hour (must be between 0 and 23 inclusive)."},
