@@ -72,6 +72,9 @@ std::optional<Vec3> Settings::pos(std::string_view name) const { return parse_po
 
 Outcome Settings::set(std::string_view name, std::string_view value) {
   if (Outcome checked = check(name, value); !checked) return checked;
+  if (const auto required = requirements_.find(name); required != requirements_.end()) {
+    if (Outcome fits = required->second(trim(value)); !fits) return fits;
+  }
   const std::string key(name);
   stored_[key] = trim(value);
   overrides_.erase(key);
@@ -102,6 +105,10 @@ void Settings::watch(std::string_view name, std::function<void()> refresh) const
 void Settings::changed(std::string_view name) const {
   const auto [first, last] = watchers_.equal_range(name);
   for (auto watcher = first; watcher != last; ++watcher) watcher->second();
+}
+
+void Settings::require(std::string_view name, std::function<Outcome(std::string_view value)> check) {
+  requirements_[std::string(name)] = std::move(check);
 }
 
 Outcome Settings::save() const { return write_file(file_, join(lines_, "\n") + '\n'); }

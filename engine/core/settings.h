@@ -37,6 +37,9 @@ class Settings {
   /// Calls `refresh` now and after each change of the setting: for a value read too often to be parsed at
   /// every use. `refresh` stays callable for as long as the setting can change.
   void watch(std::string_view name, std::function<void()> refresh) const;
+  /// From now on `set` refuses a value of this name that `check` refuses, such as one that the next start
+  /// would refuse.
+  void require(std::string_view name, std::function<Outcome(std::string_view value)> check);
   /// Keeps the file's comments and the order of its lines.
   Outcome save() const;
 
@@ -50,6 +53,7 @@ class Settings {
   Layer overrides_, stored_, defaults_;
   /// Watching changes nothing that the settings say.
   mutable std::multimap<std::string, std::function<void()>, std::less<>> watchers_;
+  std::map<std::string, std::function<Outcome(std::string_view)>, std::less<>> requirements_;
 };
 
 /// "true", "yes", "y", "on" or a number other than 0, in any case.

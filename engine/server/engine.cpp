@@ -29,11 +29,18 @@ constexpr std::pair<std::string_view, std::string_view> default_settings[] = {
     {"enable_rollback_recording", "false"},
 };
 
-/// The value as it is written: one that is not a number does not fall back to the default.
-void require_between(const Settings& settings, std::string_view name, double low, double high) {
-  const auto number = parse_number(settings.get(name).value_or(""));
-  if (number && *number >= low && *number <= high) return;
-  throw Error(cat("The setting \"", name, "\" must be a number from ", low, " to ", high));
+/// The value as it is written: one that is not a number does not fall back to the default. Also for what `/set`
+/// writes later: once saved, a value out of range would keep the world from starting.
+void require_between(Settings& settings, std::string_view name, double low, double high) {
+  const auto check = [name = std::string(name), low, high](std::string_view value) {
+    const auto number = parse_number(value);
+    if (number && *number >= low && *number <= high) return Outcome::done();
+    return Outcome::refused(cat("\"", name, "\" must be a number from ", low, " to ", high));
+  };
+  if (const Outcome fits = check(settings.get(name).value_or("")); !fits) {
+    throw Error(cat("The setting ", fits.reason()));
+  }
+  settings.require(name, check);
 }
 
 /// Throws before anything of a new world has been stored.
@@ -45,6 +52,9 @@ Settings load_settings(const EngineOptions& options) {
   }
   require_between(settings, "dedicated_server_step", 0.001, 1);
   require_between(settings, "active_block_range", 0, 16);
+  settings.require("mg_name", [](std::string_view value) {
+    return parse_generator(value) ? Outcome::done() : Outcome::refused("\"mg_name\" may be v7, v6 or void");
+  });
   return settings;
 }
 

@@ -31,8 +31,8 @@ Form styled_framed_form(std::initializer_list<std::string_view> backgrounds) {
 
 Form workstation_form(std::string_view background) {
   return framed_form({"formspec_inventory.png", background})
-      .player_inventory(4.5)
-      .list(SlotOwner::shared(split_inventory), "main", {8, 3.15});
+      .list(SlotOwner::shared(split_inventory), "main", split_slot_place)
+      .player_inventory(4.5);
 }
 
 Form shelf_form(std::string_view list) {

@@ -21,7 +21,10 @@ Form framed_form(std::initializer_list<std::string_view> backgrounds, double hei
 /// The same frame with the styles ahead of the pictures, as the player's own inventory form has it.
 Form styled_framed_form(std::initializer_list<std::string_view> backgrounds);
 
-/// A framed form with the player's inventory and the split slot. Above the height 4 it is the caller's.
+/// At the right edge, just above the player's rows.
+inline constexpr Rect split_slot_place{8, 3.15};
+
+/// A framed form with the split slot and the player's inventory. Above the height 4 it is the caller's.
 Form workstation_form(std::string_view background);
 
 /// A plain form: two rows of the node's list above the player's inventory, with shift-clicks between them.

@@ -9,10 +9,13 @@ constexpr std::string_view idle_furnace = "default:furnace", burning_furnace = "
 constexpr double tick_seconds = 1;
 
 Form furnace_form() {
-  return workstation_form("formspec_furnace.png")
+  // Unlike the workbench, it lists the split slot after its own slots.
+  return framed_form({"formspec_inventory.png", "formspec_furnace.png"})
+      .player_inventory(4.5)
       .list(SlotOwner::this_node(), "src", {3, 0.5})
       .list(SlotOwner::this_node(), "fuel", {3, 2.5})
-      .list(SlotOwner::this_node(), "dst", {5, 1.5});
+      .list(SlotOwner::this_node(), "dst", {5, 1.5})
+      .list(SlotOwner::shared(split_inventory), "main", split_slot_place);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "games/default/files/default/default.h"
+#include "games/default/files/default/forms.h"
 #include "tests/world.h"
 
 namespace loam {
@@ -107,6 +110,30 @@ TEST(Containers, TheSplitSlotTakesHalfOfAStack) {
   ann.hold("default:stick 11");
   ann.move(own_slot("main", 0), {SlotAddress::Shared{"split"}, "main", 0});
   EXPECT_EQ(ann.count("default:stick"), 6);
+}
+
+TEST(Containers, EachFormShowsItsPicturesStylesAndSlotsInItsOwnOrder) {
+  const std::string_view split = "list[shared:split;", own_rows = "list[viewer;main;0,4.5",
+                         hotbar = "list[viewer;main;0,7.74";
+  const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> forms = {
+      {"default:chest",
+       {"formspec_chest.png", gui_bg, listcolors, "close.png", "list[this_node;main", own_rows, hotbar}},
+      {"default:furnace",
+       {"formspec_inventory.png", "formspec_furnace.png", gui_bg, listcolors, "close.png", own_rows, hotbar,
+        "list[this_node;src", "list[this_node;fuel", "list[this_node;dst", split}},
+      {"workbench:workbench",
+       {"formspec_inventory.png", "formspec_workbench_crafting.png", gui_bg, listcolors, "close.png", split,
+        own_rows, hotbar, "list[viewer;craft"}},
+  };
+  World world;
+  for (const auto& [node, parts] : forms) {
+    world.set(left, node);
+    const std::string form = world.meta(left).get("formspec");
+    std::vector<std::size_t> places;
+    for (const std::string_view part : parts) places.push_back(form.find(part));
+    EXPECT_THAT(places, Not(Contains(std::string::npos))) << form;
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << form;
+  }
 }
 
 TEST(Containers, WhatIsLeftInTheSplitSlotIsKeptAtTheMomentOfEachSave) {
