@@ -27,9 +27,10 @@ void ShutdownFiles::keep(std::string_view name, std::function<std::string()> con
 std::optional<std::string> ShutdownFiles::read(std::string_view name) const {
   std::optional<std::string> file = files_.read(name);
   std::optional<Stored> last = stored(name);
-  // A file that no save followed, or that saves followed after the one of its moment, outlived a kill.
+  // A file that no save followed, or that saves followed after the one of its moment, outlived a kill. One
+  // of the latest save's moment holds, though it was edited or removed while the game was stopped.
   const bool is_stored_newer = last && (!last->file_save || *last->file_save < last->save);
-  if (is_stored_newer || (last && !file)) return std::move(last->text);
+  if (is_stored_newer) return std::move(last->text);
   return file;
 }
 

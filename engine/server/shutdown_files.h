@@ -19,8 +19,8 @@ class ShutdownFiles : public Saveable {
 
   /// From now on every save stores what `contents` gives at that moment, as the file of that name.
   void keep(std::string_view name, std::function<std::string()> contents);
-  /// The newer of the file and what the latest save stored for it; the file when the two are of one moment.
-  /// Nothing when there is neither.
+  /// The newer of the file and what the latest save stored for it; the file when the two are of one moment,
+  /// and nothing when that file is gone.
   std::optional<std::string> read(std::string_view name) const;
   /// Writes the file with what its `contents` give now. It is then of the moment of the next save.
   Outcome write(std::string_view name);

@@ -29,6 +29,9 @@ TEST(ShutdownFiles, ALoadTakesTheNewerOfTheFileAndTheLatestSave) {
 
   world.restart([&] { write_file(world.directory() / "notes", "by hand"); });
   EXPECT_EQ(loaded, "by hand");
+
+  world.restart([&] { std::filesystem::remove(world.directory() / "notes"); });
+  EXPECT_EQ(loaded, std::nullopt);
 }
 
 }  // namespace

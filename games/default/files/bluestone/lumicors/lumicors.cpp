@@ -35,7 +35,7 @@ Lumicor::Lumicor(Builtin& builtin, Creative& creative)
 
 void Lumicor::watch_destruction() {
   // Every way a node goes sets another over it, so its destruct handler hears of a dig as it does of a drop
-  // from a support that went, a flood, a blast or a fire.
+  // from a support that went, a flood, a blast or a fire. A dig runs the service among its own callbacks.
   for (const ItemDef* def : types.all()) {
     if (def->kind != ItemKind::node || !def->extension<CircuitRole>()) continue;
     builtin.override_item(std::string(def->name), [this](ItemDef& watched) {
@@ -43,6 +43,11 @@ void Lumicor::watch_destruction() {
                                                                                   Node old_node) {
         if (before) before(pos, old_node);
         destroyed(pos, old_node);
+      };
+      if (!watched.on_dig) return;
+      watched.on_dig = [this, before = std::move(watched.on_dig)](const Dig& dig) {
+        const HeldBack held(*this, {dig.pos});
+        return before(dig);
       };
     });
   }
@@ -52,12 +57,39 @@ void Lumicor::destroyed(NodePos pos, Node old_node) {
   // A circuit node set in its place is the business of what set it: a wire taking another shape, a piston
   // that extends.
   if (roles.wiring(map.get(pos)).role) return;
+  const auto awaited = std::find_if(awaited_.rbegin(), awaited_.rend(),
+                                    [&](const Awaited& each) { return each.pos == pos && !each.destroyed; });
+  if (awaited != awaited_.rend()) {
+    awaited->destroyed = old_node;
+    return;
+  }
   on_dignode(pos, old_node);
 }
 
 void Lumicor::after_removal(NodePos pos, Node node) {
+  const auto awaited = std::find_if(awaited_.rbegin(), awaited_.rend(), [&](const Awaited& each) {
+    return each.pos == pos && each.destroyed && !each.is_announced;
+  });
+  if (awaited != awaited_.rend()) {
+    awaited->is_announced = true;
+    return on_dignode(pos, node);
+  }
   const bool was_destroyed = roles.wiring(node).role && !roles.wiring(map.get(pos)).role;
   if (!was_destroyed) on_dignode(pos, node);
+}
+
+Lumicor::HeldBack::HeldBack(Lumicor& lumicor, const std::vector<NodePos>& positions)
+    : lumicor_(lumicor), first_(lumicor.awaited_.size()) {
+  for (NodePos pos : positions) lumicor_.awaited_.push_back({pos});
+}
+
+Lumicor::HeldBack::~HeldBack() {
+  std::vector<Awaited>& awaited = lumicor_.awaited_;
+  const std::vector<Awaited> mine(awaited.begin() + static_cast<std::ptrdiff_t>(first_), awaited.end());
+  awaited.resize(first_);
+  for (const Awaited& each : mine) {
+    if (each.destroyed && !each.is_announced) lumicor_.on_dignode(each.pos, *each.destroyed);
+  }
 }
 
 void Lumicor::step(double dtime) {

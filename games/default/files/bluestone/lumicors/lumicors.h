@@ -32,6 +32,22 @@ class Lumicor : Services, public CircuitSignals {
   /// `on_dignode`, unless the node's destruction has run it already. For a node that a dig or a move has
   /// just removed.
   void after_removal(NodePos pos, Node node);
+
+  /// While it lives, a circuit node destroyed at one of the positions waits for `after_removal`, so that its
+  /// dig service comes where a dig or a move runs it, behind whatever they do first. One that nobody asked
+  /// for by the end has it then.
+  class HeldBack {
+   public:
+    HeldBack(Lumicor& lumicor, const std::vector<NodePos>& positions);
+    ~HeldBack();
+    HeldBack(const HeldBack&) = delete;
+    HeldBack& operator=(const HeldBack&) = delete;
+
+   private:
+    Lumicor& lumicor_;
+    std::size_t first_;
+  };
+
   /// Removes the node and gives its drops.
   std::vector<ItemStack> on_blastnode(NodePos pos);
   /// `on_blastnode`, for a definition's `on_blast`.
@@ -69,7 +85,15 @@ class Lumicor : Services, public CircuitSignals {
   void connect_conductor(NodePos pos, Node node);
   void connect_effector(NodePos pos, Node node);
 
+  struct Awaited {
+    NodePos pos;
+    std::optional<Node> destroyed;
+    bool is_announced = false;
+  };
+
   ByName<AutoconnectHook> autoconnect_hooks_;
+  /// Of every `HeldBack` alive, the innermost last.
+  std::vector<Awaited> awaited_;
   const double resume_time_, delay_time_;
   double running_time_ = 0, since_pass_ = 0;
 };

@@ -76,9 +76,16 @@ std::optional<StackMove> Mvps::mvps_push_or_pull(NodePos start, NodePos dir, int
     if (is_mvps_stopper((*stack)[index].node, dir, *stack, index)) return std::nullopt;
   }
 
-  // Remove the whole stack before setting any of it: it moves onto its own cells.
-  const std::vector<MovedNode> moved_nodes = lift(*stack, dir);
-  for (const StackedNode& entry : *stack) lumicor_.after_removal(entry.pos, entry.node);
+  // Remove the whole stack before setting any of it: it moves onto its own cells. The circuits hear of the
+  // removals once all are done, in the order of the stack.
+  std::vector<NodePos> lifted;
+  for (const StackedNode& entry : *stack) lifted.push_back(entry.pos);
+  std::vector<MovedNode> moved_nodes;
+  {
+    const Lumicor::HeldBack held(lumicor_, lifted);
+    moved_nodes = lift(*stack, dir);
+    for (const StackedNode& entry : *stack) lumicor_.after_removal(entry.pos, entry.node);
+  }
   for (const MovedNode& moved : moved_nodes) set_down(moved);
   for (const MoveCallback& callback : on_move_) callback(moved_nodes);
 

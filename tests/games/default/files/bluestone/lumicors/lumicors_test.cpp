@@ -1,4 +1,5 @@
 #include "engine/items/facing.h"
+#include "games/default/files/bluestone/lumicors_mvps/lumicors_mvps.h"
 #include "games/default/files/tnt/tnt.h"
 #include "tests/games/default/files/bluestone/circuit_world.h"
 
@@ -24,6 +25,14 @@ std::vector<std::string> pending(CircuitWorld& world) {
   for (const CircuitAction& action : world.lumicor().queue.actions()) {
     shown.push_back(cat(action.func, " ", action.params.link, " ", state_word(action.params.state)));
   }
+  return shown;
+}
+
+/// The pending actions, each as its function and position.
+std::vector<std::string> pending_at(CircuitWorld& world) {
+  std::vector<std::string> shown;
+  for (const CircuitAction& action : world.lumicor().queue.actions())
+    shown.push_back(cat(action.func, " ", action.pos));
   return shown;
 }
 
@@ -80,6 +89,31 @@ TEST(CircuitServices, ADigAnnouncesWhatGoesOffBeforeTheWiresReshape) {
     EXPECT_EQ(pending(world), queued) << dug;
     EXPECT_EQ(world.lumicor().queue.actions().front().params.rules, rules) << dug;
   }
+}
+
+TEST(CircuitServices, ADugNodeIsAnnouncedAmongTheDigCallbacks) {
+  CircuitWorld world;
+  world.build({0, 1, 0}, lamp);
+  world.build({1, 1, 0}, "bluestone_torch:torch_wall", dir_to_wallmounted(Vec3{-1, 0, 0}));
+  world.settle();
+
+  world.engine().dig_node({0, 1, 0});
+
+  // The torch drops in the falling check, which comes before the circuits.
+  EXPECT_THAT(pending_at(world), ElementsAre("receptor_off (1,1,0)", "autoconnect_hook_wire (1,1,0)",
+                                             "autoconnect_hook_wire (0,1,0)"));
+}
+
+TEST(CircuitServices, AMovedStackIsAnnouncedInItsOrderOnceAllOfItIsLifted) {
+  CircuitWorld world;
+  world.set({1, 1, 0}, "default:stone");
+  world.build({2, 1, 0}, power_block);
+  world.settle();
+
+  ASSERT_TRUE(world.module<Mvps>().mvps_push({1, 1, 0}, {1, 0, 0}, 10));
+
+  EXPECT_THAT(pending_at(world), ElementsAre("autoconnect_hook_wire (1,1,0)", "receptor_off (2,1,0)",
+                                             "autoconnect_hook_wire (2,1,0)", "receptor_on (3,1,0)"));
 }
 
 TEST(CircuitServices, ATorchThatGoesWithoutADigTakesItsPowerWithIt) {
