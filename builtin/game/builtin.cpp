@@ -9,8 +9,11 @@
 namespace loam {
 namespace {
 
+constexpr double default_players_per_step = 20;
+
 int read_players_per_step(const Settings& settings) {
-  return static_cast<int>(std::clamp(*settings.number("players_per_globalstep"), 0.0, 1e6));
+  const double wanted = settings.number("players_per_globalstep").value_or(default_players_per_step);
+  return static_cast<int>(std::clamp(wanted, 0.0, 1e6));
 }
 
 }  // namespace

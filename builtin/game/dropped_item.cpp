@@ -6,6 +6,7 @@
 namespace loam {
 namespace {
 
+constexpr double default_time_to_live = 600;
 constexpr double hop_speed = 2;
 constexpr double merge_radius = 0.25;
 constexpr double slowest_slide = 0.2;
@@ -36,7 +37,7 @@ void DroppedItem::register_type(Builtin& builtin) {
   const Engine& engine = builtin.engine;
   const auto rules = std::make_shared<Rules>(Rules{
       .builtin = builtin,
-      .time_to_live = *engine.settings.number("item_entity_ttl"),
+      .time_to_live = engine.settings.number("item_entity_ttl").value_or(default_time_to_live),
       .gravity = builtin.gravity(),
       .lava = engine.types.node_set({"group:lava"}),
       .slippery = engine.types.node_set({"group:slippery"}),

@@ -60,12 +60,9 @@ std::optional<bool> Settings::flag(std::string_view name) const {
 }
 
 std::optional<double> Settings::number(std::string_view name) const {
-  for (const Layer* layer : {&overrides_, &stored_, &defaults_}) {
-    if (const auto found = layer->find(name); found != layer->end()) {
-      if (const auto number = parse_number(found->second)) return number;
-    }
-  }
-  return std::nullopt;
+  if (const auto number = parse_number(get(name).value_or(""))) return number;
+  const auto fallback = defaults_.find(name);
+  return fallback == defaults_.end() ? std::nullopt : parse_number(fallback->second);
 }
 
 std::optional<Vec3> Settings::pos(std::string_view name) const { return parse_pos(get(name).value_or("")); }

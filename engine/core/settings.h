@@ -14,8 +14,8 @@
 namespace loam {
 
 /// Three layers, the upper hiding the lower: overrides for this run, the file's "name = value" lines,
-/// defaults. A setting has one default: in the engine's table when the engine or the built-in layer reads
-/// it, else in the record that its module keeps of its settings.
+/// defaults. A setting has one default: in the engine's table when the server has it from the start, else
+/// where its owner reads it.
 class Settings {
  public:
   /// Reads the file, if there is one. Throws `Error` when it cannot be read or holds a malformed line.
@@ -24,7 +24,8 @@ class Settings {
   std::optional<std::string> get(std::string_view name) const;
   /// Nothing when unset or neither a yes-word nor a no-word.
   std::optional<bool> flag(std::string_view name) const;
-  /// A value that is not a number counts as absent, so the default shows through.
+  /// A value that is not a number counts as absent, so the default shows through, even over a number in a
+  /// lower layer.
   std::optional<double> number(std::string_view name) const;
   std::optional<Vec3> pos(std::string_view name) const;
 

@@ -13,20 +13,12 @@ constexpr double seconds_between_saves = 5;
 /// take a share. Few enough that most of those blocks do not change again before the save.
 constexpr int steps_preparing_a_save = 6;
 
-/// The defaults of the settings that the engine and the built-in layer read; a game module keeps those of
-/// its own settings in its own record of them.
+/// The settings that the server has from the start, so that /set shows them as set. Any other setting is
+/// unset until it is written, and its default stays with the code that reads it.
 constexpr std::pair<std::string_view, std::string_view> default_settings[] = {
-    {"enable_damage", "true"},
-    {"creative_mode", "false"},
-    {"mg_name", "v7"},
-    {"dedicated_server_step", "0.05"},
-    {"active_block_range", "3"},
-    {"max_objects_per_block", "64"},
-    {"movement_gravity", "9.81"},
-    {"players_per_globalstep", "20"},
-    {"item_entity_ttl", "600"},
-    {"basic_privs", "interact,shout"},
-    {"enable_rollback_recording", "false"},
+    {"enable_damage", "true"},         {"mg_name", "v7"},
+    {"dedicated_server_step", "0.05"}, {"active_block_range", "3"},
+    {"max_objects_per_block", "64"},   {"movement_gravity", "9.81"},
 };
 
 /// The value as it is written: one that is not a number does not fall back to the default. Also for what `/set`

@@ -78,34 +78,18 @@ ItemStack SlotRef::add(ItemStack offered) const {
   return offered;
 }
 
-int SlotRef::allow_take(const ItemStack& stack) const {
-  const ModuleScope running(engine_->log, rules_module());
-  return ask(rules().allow_take, transfer(stack));
-}
-
-int SlotRef::allow_put(const ItemStack& stack) const {
-  const ModuleScope running(engine_->log, rules_module());
-  return ask(rules().allow_put, transfer(stack));
-}
+int SlotRef::allow_take(const ItemStack& stack) const { return ask(rules().allow_take, transfer(stack)); }
+int SlotRef::allow_put(const ItemStack& stack) const { return ask(rules().allow_put, transfer(stack)); }
 
 int SlotRef::allow_move_from(const SlotRef& source, const ItemStack& stack) const {
-  const ModuleScope running(engine_->log, rules_module());
   return ask(rules().allow_move, transfer(stack, &source));
 }
 
-void SlotRef::on_take(const ItemStack& stack) const {
-  const ModuleScope running(engine_->log, rules_module());
-  if (const auto rule = rules().on_take) rule(transfer(stack));
-}
-
-void SlotRef::on_put(const ItemStack& stack) const {
-  const ModuleScope running(engine_->log, rules_module());
-  if (const auto rule = rules().on_put) rule(transfer(stack));
-}
+void SlotRef::on_take(const ItemStack& stack) const { tell(rules().on_take, transfer(stack)); }
+void SlotRef::on_put(const ItemStack& stack) const { tell(rules().on_put, transfer(stack)); }
 
 void SlotRef::on_move_from(const SlotRef& source, const ItemStack& stack) const {
-  const ModuleScope running(engine_->log, rules_module());
-  if (const auto rule = rules().on_move) rule(transfer(stack, &source));
+  tell(rules().on_move, transfer(stack, &source));
 }
 
 InventoryRules SlotRef::rules() const {
@@ -132,9 +116,19 @@ Transfer SlotRef::transfer(const ItemStack& stack, const SlotRef* source) const 
 int SlotRef::ask(const AllowRule& rule, const Transfer& transfer) const {
   const auto node_type = [&] { return node() ? engine_->map.get(*node()).id : ContentId::air; };
   const ContentId asked = node_type();
-  const int allowed = rule ? rule(transfer) : transfer.stack.count();
+  int allowed = transfer.stack.count();
+  if (rule) {
+    const ModuleScope running(engine_->log, rules_module());
+    allowed = rule(transfer);
+  }
   // A node does not speak for the one that has taken its place.
   return node_type() == asked ? std::clamp(allowed, 0, transfer.stack.count()) : 0;
+}
+
+void SlotRef::tell(const ChangeRule& rule, const Transfer& transfer) const {
+  if (!rule) return;
+  const ModuleScope running(engine_->log, rules_module());
+  rule(transfer);
 }
 
 }  // namespace loam

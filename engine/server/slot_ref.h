@@ -41,6 +41,7 @@ class SlotRef {
 
  private:
   using AllowRule = std::function<int(const Transfer&)>;
+  using ChangeRule = std::function<void(const Transfer&)>;
 
   const NodePos* node() const { return std::get_if<NodePos>(&address_.owner); }
   const SlotAddress::Shared* shared() const { return std::get_if<SlotAddress::Shared>(&address_.owner); }
@@ -51,6 +52,7 @@ class SlotRef {
   std::string_view rules_module() const;
   Transfer transfer(const ItemStack& stack, const SlotRef* source = nullptr) const;
   int ask(const AllowRule& rule, const Transfer& transfer) const;
+  void tell(const ChangeRule& rule, const Transfer& transfer) const;
 
   Engine* engine_;
   Player player_;

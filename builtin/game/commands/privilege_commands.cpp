@@ -6,12 +6,15 @@
 namespace loam {
 namespace {
 
+constexpr const char* default_basic_privs = "interact,shout";
+
 Reply insufficient() { return refuse("Your privileges are insufficient."); }
 
 bool manages_privileges(const CommandCall& call) { return call.holds("privs") || call.holds("basic_privs"); }
 
 bool may_hand_out(const CommandCall& call, const Privileges& wanted) {
-  const Privileges basic = parse_privileges(*call.engine.settings.get("basic_privs"));
+  const Privileges basic =
+      parse_privileges(call.engine.settings.get("basic_privs").value_or(default_basic_privs));
   return call.holds("privs") || std::includes(basic.begin(), basic.end(), wanted.begin(), wanted.end());
 }
 

@@ -35,8 +35,10 @@ TEST(Settings, AWatchedNumberFollowsEveryChangeAndFallsBackToItsDefault) {
   settings.set("gravity", "heavy");
   settings.override_for_run("gravity", "2");
   settings.set("speed", "3");
+  settings.set("gravity", "5");
+  settings.override_for_run("gravity", "heavy");
 
-  EXPECT_THAT(seen, ElementsAre(9.81, 5, 9.81, 2));
+  EXPECT_THAT(seen, ElementsAre(9.81, 5, 9.81, 2, 5, 9.81));
 }
 
 TEST(Settings, WhatWouldBreakTheFileIsRefused) {

@@ -55,7 +55,7 @@ struct ShelfDef {
   /// The list of the node's inventory, and the group that its items must have.
   std::string list, group;
   TransferWords words;
-  /// Once the shelf is set up, and after each change of its contents.
+  /// Once the shelf is set up, and after each change of its contents; the form is the shelf's own.
   std::function<void(NodePos)> changed;
 };
 

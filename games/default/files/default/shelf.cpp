@@ -9,14 +9,18 @@ constexpr int shelf_slots = 18;
 }  // namespace
 
 void Default::register_shelf(std::string_view name, ShelfDef shelf) const {
-  InventoryRules rules = logged_inventory(shelf.words, shelf.changed);
+  // The form is written again at every change, so that a shelf stored with an older one takes up this one.
+  const auto refresh = [this, list = shelf.list, changed = shelf.changed](NodePos pos) {
+    map.meta(pos).set("formspec", shelf_form(list).layout());
+    if (changed) changed(pos);
+  };
+  InventoryRules rules = logged_inventory(shelf.words, refresh);
   rules.allow_put = [group = shelf.group](const Transfer& put) {
     return put.stack.group(group) != 0 ? put.stack.count() : 0;
   };
-  const auto construct = [this, list = shelf.list, changed = shelf.changed](NodePos pos) {
-    map.meta(pos).set("formspec", shelf_form(list).layout());
+  const auto construct = [this, list = shelf.list, refresh](NodePos pos) {
     map.inventory(pos).set_size(list, shelf_slots);
-    if (changed) changed(pos);
+    refresh(pos);
   };
   const auto is_empty = [this, list = shelf.list](const Dig& dig) {
     return map.inventory(dig.pos).is_empty(list);

@@ -1,5 +1,5 @@
+#include "games/default/files/default/cut_from.h"
 #include "games/default/files/flowers/flowers.h"
-#include "games/default/files/workbench/cut_shapes.h"
 
 namespace loam {
 namespace {

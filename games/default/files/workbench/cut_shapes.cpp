@@ -1,6 +1,7 @@
 #include "games/default/files/workbench/cut_shapes.h"
 
 #include "games/default/files/bluestone/lumicors/circuit_role.h"
+#include "games/default/files/default/cut_from.h"
 
 namespace loam {
 namespace {

@@ -20,11 +20,6 @@ struct CutShape {
   std::vector<Aabb> boxes;
 };
 
-/// Kept on every piece, for a rule that asks what the piece is of rather than what it is good for.
-struct CutFrom {
-  ContentId block;
-};
-
 /// Registers twelve shapes under "stairs:" for every plain block that is registered so far.
 class CutShapes : Services {
  public:

@@ -183,7 +183,7 @@ TEST_F(Commands, SettingsAndTimeAreReadAndSet) {
                             {"/set motd hi", "Failed. Use '/set -n <name> <value>' to create a new setting."},
                             {"/set -n motd hi there", "motd = hi there"},
                             {"/set motd use -n other value", "motd = use -n other value"},
-                            {"/set other", "other = <not set>"},
+                            {"/set creative_mode", "creative_mode = <not set>"},
                             {"/set mg_name v6", "mg_name = v6"},
                             {"/set mg_name v9", "Failed: \"mg_name\" may be v7, v6 or void."},
                             {"/set mg_name", "mg_name = v6"},

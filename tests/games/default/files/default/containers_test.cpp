@@ -77,6 +77,22 @@ TEST(Bookshelf, TakesOnlyBooksCountsThemAndStaysWhileItHoldsAny) {
   EXPECT_TRUE(world.engine().dig_node(left, ann));
 }
 
+TEST(Containers, AShelfWritesItsFormAgainAtEveryChange) {
+  for (const auto& [shelf, list, item] : {std::tuple{"default:bookshelf", "books", "default:book"},
+                                          std::tuple{"vessels:shelf", "vessels", "vessels:glass_bottle"}}) {
+    World world;
+    auto ann = world.join("ann");
+    ann.place(shelf, left);
+    const std::string form = world.meta(left).get("formspec");
+    world.meta(left).set("formspec", "size[8,9]");
+
+    ann.hold(item);
+    ann.move(own_slot("main", 0), {left, list});
+
+    EXPECT_EQ(world.meta(left).get("formspec"), form) << shelf;
+  }
+}
+
 TEST(Containers, ABlastHandlerGivesTheContentsAndThenTheNode) {
   World world;
   world.set(left, "default:bookshelf");
