@@ -86,7 +86,11 @@ void update_craft_previews(Engine& engine) {
   const std::uint64_t changes = engine.objects.player_inventory_changes();
   if (engine.sessions.previews_checked_at == changes) return;
   bool all_up_to_date = true;
-  for (const Player player : engine.objects.players()) all_up_to_date &= bring_up_to_date(engine, player);
+  // A prediction runs the game's handlers, and one of them may send a player away.
+  const std::span<const Player> connected = engine.objects.players();
+  for (const Player player : std::vector(connected.begin(), connected.end())) {
+    all_up_to_date &= bring_up_to_date(engine, player);
+  }
   if (all_up_to_date && engine.objects.player_inventory_changes() == changes) {
     engine.sessions.previews_checked_at = changes;
   }

@@ -140,6 +140,22 @@ TEST_F(Crafting, AnotherPlayersRequestMendsAPreviewThatWasChangedFromOutside) {
   EXPECT_EQ(previewed(), "");
 }
 
+TEST_F(Crafting, APredictionThatSendsAPlayerAwaySkipsNoneOfTheOthers) {
+  const TestPlayer bob = world.join("bob"), cy = world.join("cy");
+  world.builtin().register_craft_predict([this](const Craft& craft) -> std::optional<ItemStack> {
+    if (craft.player.name() == "ann") world.engine().kick("ann");
+    return std::nullopt;
+  });
+  for (const TestPlayer& player : {ann, bob, cy}) player.inventory().add("craft", "test:apple 2");
+
+  world.step();
+
+  EXPECT_FALSE(ann);
+  for (const TestPlayer& player : {bob, cy}) {
+    EXPECT_EQ(player.inventory().stack("craftpreview", 0).to_string(), "test:block 4") << player.name();
+  }
+}
+
 TEST_F(Crafting, TheWholeResultMustFitAndAReplacementWithoutRoomIsDropped) {
   ann.inventory().set_list("main", std::vector(32, world.stack("test:block 64")));
   ann.inventory().add("craft", "test:apple 2");

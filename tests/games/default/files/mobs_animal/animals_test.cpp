@@ -131,6 +131,16 @@ TEST(Chicken, AdultsLayAboutAnEggInAThousandSeconds) {
   }
 }
 
+TEST(Chicken, ItsEggClockComesRoundEveryTenSecondsAtAnyStepLength) {
+  Pasture world;
+  Mob& hen = mob(world.put("mobs_animal:chicken", {9, 1, 9}));
+  for (const double step : {0.05, 0.1, 0.2}) {
+    for (int taken = 0; taken < std::lround(10 / step); ++taken) hen.def.do_custom(hen, step);
+    // The egg timer is the chicken's only counter.
+    EXPECT_NEAR(hen.counter(0), 0, 1e-6) << step;
+  }
+}
+
 TEST(Chicken, SomeThrownEggsHatchForTheThrowerOrForNobody) {
   for (bool thrower_leaves : {false, true}) {
     Pasture world({}, {.multiplayer = true});
