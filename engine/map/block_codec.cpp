@@ -61,10 +61,9 @@ std::unique_ptr<Block> read_nodes(ByteReader& in, BlockPos pos, const ItemTypes&
   if (!low.varies() && !high.varies() && !light.varies() && !param2.varies()) {
     return std::make_unique<Block>(pos, node_at(0));
   }
-  auto mixture = std::make_unique<Block::Mixture>();
-  for (int i = 0; i < block_volume; ++i) mixture->cells[i] = node_at(i);
-  mixture->contents = std::move(ids);
-  return std::make_unique<Block>(pos, std::move(mixture));
+  Block::Cells cells;
+  for (int i = 0; i < block_volume; ++i) cells[i] = node_at(i);
+  return std::make_unique<Block>(pos, cells, std::move(ids));
 }
 
 void write_sky(ByteWriter& out, const BlockColumns& sky) {
