@@ -109,7 +109,7 @@ void Saplings::grow_jungle(NodePos pos) {
 }
 
 void Saplings::grow_pine(NodePos pos) {
-  const bool snowy = map.find_near(pos, 1, "group:snowy").has_value();
+  const bool snowy = map.find_near(pos, 1, snowy_).has_value();
   if (!builds_by_code()) return snowy ? grow_new_snowy_pine_tree(pos) : grow_new_pine_tree(pos);
   grow_pine_tree(engine, pos, snowy);
 }

@@ -33,6 +33,7 @@ class Saplings : Services {
   bool builds_by_code() const { return engine.mapgen.kind() == GeneratorKind::v6; }
 
   const Creative& creative_;
+  const NodeSet& snowy_ = types.node_set({"group:snowy"});
   const Structure apple_, jungle_, pine_, small_pine_, snowy_pine_, snowy_small_pine_, acacia_, birch_;
 };
 
