@@ -64,7 +64,7 @@ void Block::set_all_light(std::uint8_t light) {
   if (is_uniform()) return;
   // Nodes that differed only in their light are one node now.
   const std::vector<Node> old = std::exchange(mixture_->palette, {});
-  mixture_->hints.fill(0);
+  forget_hints();
   std::vector<std::uint16_t> renumbered(old.size());
   bool merged = false;
   for (std::size_t entry = 0; entry < old.size(); ++entry) {
@@ -111,6 +111,7 @@ void Block::set_sky(const BlockColumns& columns) {
 
 void Block::write_new(int index, Node node) {
   const int entry = mixture_->find(node);
+  recent_ = static_cast<std::uint16_t>(entry);
   if (mixture_->palette.size() > std::size_t{1} << bits_) repack();
   palette_ = mixture_->palette.data();
   if (bits_ > 0) set_entry(index, entry);
@@ -133,6 +134,7 @@ void Block::expand() {
   mixture_->palette = {uniform_};
   mixture_->contents = {uniform_.id};
   mixture_->contents_exact = true;
+  recent_ = 0;
   point_into_mixture();
 }
 
@@ -224,7 +226,7 @@ Block::Entries Block::unpacked() const {
 
 std::vector<ContentId> Block::recount() {
   const std::vector<Node> old = std::exchange(mixture_->palette, {});
-  mixture_->hints.fill(0);
+  forget_hints();
   std::vector<ContentId> types;
   std::vector<std::uint16_t> renumbered(old.size(), block_volume);
   Entries entries = unpacked();
@@ -239,6 +241,11 @@ std::vector<ContentId> Block::recount() {
   }
   pack(entries);
   return types;
+}
+
+void Block::forget_hints() {
+  mixture_->hints.fill(0);
+  recent_ = 0;
 }
 
 void Block::point_into_mixture() {

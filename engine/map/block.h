@@ -130,13 +130,16 @@ class Block {
   int entry_of(Node node);
   /// Writes the cell as `node`, light and all.
   void write(int index, Node node) {
-    // A hint is always an entry of the palette.
+    // Light spreads a level at a time, so a block is mostly written the node that it was written last.
+    // Both that entry and a hint are always entries of the palette.
+    if (palette_[recent_] == node && bits_ > 0) [[likely]]
+      return set_entry(index, recent_);
     const int hinted = mixture_->hint(node);
-    if (palette_[hinted] == node && bits_ > 0) [[likely]] {
-      set_entry(index, hinted);
-    } else {
-      write_new(index, node);
+    if (palette_[hinted] == node && bits_ > 0) {
+      recent_ = static_cast<std::uint16_t>(hinted);
+      return set_entry(index, hinted);
     }
+    write_new(index, node);
   }
   void write_new(int index, Node node);
   bool all_alike() const;
@@ -149,12 +152,16 @@ class Block {
   /// Drops the nodes that no cell is made of. Gives the types of the cells, in the order of their first
   /// cells.
   std::vector<ContentId> recount();
+  /// For a palette that has been made afresh, where every entry may have moved.
+  void forget_hints();
   void point_into_mixture();
 
-  const Node* palette_ = &uniform_;
-  const std::uint32_t* words_ = &no_words;
+  // Beside `pos`, where they fill its padding.
   std::uint16_t mask_ = 0;
   std::uint8_t bits_ = 0;
+  std::uint16_t recent_ = 0;
+  const Node* palette_ = &uniform_;
+  const std::uint32_t* words_ = &no_words;
   std::unique_ptr<Block> next_in_bucket_;
   std::unique_ptr<Mixture> mixture_;
   std::unique_ptr<BlockExtras> extras_;
