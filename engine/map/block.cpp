@@ -45,6 +45,17 @@ Block::Block(BlockPos pos, CellSpan cells, std::vector<ContentId> contents) : Bl
   if (!is_uniform()) mixture_->contents = std::move(contents);
 }
 
+Block::Cells Block::cells() const {
+  Cells cells;
+  if (is_uniform()) {
+    cells.fill(uniform_);
+    return cells;
+  }
+  const Entries entries = unpacked();
+  for (int index = 0; index < block_volume; ++index) cells[index] = palette_[entries[index]];
+  return cells;
+}
+
 bool Block::put(int index, Node node) {
   if (is_uniform()) expand();
   write(index, {node.id, (*this)[index].light, node.param2});

@@ -59,6 +59,8 @@ class Block {
     const unsigned bit = static_cast<unsigned>(index) * bits_;
     return palette_[words_[bit / 32] >> bit % 32 & mask_];
   }
+  /// Every cell, quicker than one at a time.
+  Cells cells() const;
   NodePos pos_of(int index) const { return pos.origin() + cell_offset(index); }
   bool is_uniform() const { return !mixture_; }
 

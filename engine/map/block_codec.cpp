@@ -40,12 +40,13 @@ void write_nodes(ByteWriter& out, const Block& block, const ItemTypes& types) {
     out.text(types.def(id).name);
     numbers[static_cast<std::size_t>(id)] = count++;
   }
-  const auto number_at = [&](int i) { return numbers[static_cast<std::size_t>(block[i].id)]; };
+  const Block::Cells cells = block.cells();
+  const auto number_at = [&](int i) { return numbers[static_cast<std::size_t>(cells[i].id)]; };
   const int size = block.is_uniform() ? 1 : block_volume;
   Plane::write(out, size, number_at);
   Plane::write(out, count > 256 ? size : 1, [&](int i) { return number_at(i) >> 8; });
-  Plane::write(out, size, [&](int i) { return block[i].light; });
-  Plane::write(out, size, [&](int i) { return block[i].param2; });
+  Plane::write(out, size, [&](int i) { return cells[i].light; });
+  Plane::write(out, size, [&](int i) { return cells[i].param2; });
 }
 
 std::unique_ptr<Block> read_nodes(ByteReader& in, BlockPos pos, const ItemTypes& types) {
