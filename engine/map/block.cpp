@@ -167,8 +167,8 @@ void Block::mix(CellSpan cells) {
   pack(entries);
 }
 
-void Block::pack(std::span<const std::uint16_t, block_volume> entries) {
-  bits_ = bits_for(mixture_->palette.size());
+void Block::pack(std::span<const std::uint16_t, block_volume> entries, int least_bits) {
+  bits_ = std::max(bits_for(mixture_->palette.size()), least_bits);
   mask_ = static_cast<std::uint16_t>((1U << bits_) - 1);
   std::vector<std::uint32_t>& words = mixture_->words;
   words.assign(block_volume * bits_ / 32, 0);
@@ -202,7 +202,9 @@ void Block::pack(std::span<const std::uint16_t, block_volume> entries) {
   point_into_mixture();
 }
 
-void Block::repack() { pack(unpacked()); }
+// A block that is being written, most often lit, is likely to gain more nodes: it is widened by more than
+// the one node needs, so that it is not widened again for each of the next few.
+void Block::repack() { pack(unpacked(), bits_for(2 * mixture_->palette.size())); }
 
 Block::Entries Block::unpacked() const {
   Entries entries;

@@ -148,7 +148,7 @@ class Block {
   void expand();
   void mix(std::span<const Node, block_volume> cells);
   /// Packs the cells, given as palette entries, in the fewest bits that tell the palette's entries apart.
-  void pack(std::span<const std::uint16_t, block_volume> entries);
+  void pack(std::span<const std::uint16_t, block_volume> entries, int least_bits = 0);
   void repack();
   Entries unpacked() const;
   /// Drops the nodes that no cell is made of. Gives the types of the cells, in the order of their first
