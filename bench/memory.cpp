@@ -14,13 +14,21 @@ double heap_bytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
-double peak_resident_bytes(const std::string& process) {
+namespace {
+
+double status_bytes(const std::string& process, std::string_view field) {
   std::ifstream status(cat("/proc/", process, "/status"));
   for (std::string word; status >> word;) {
-    if (double kibibytes = 0; word == "VmHWM:" && status >> kibibytes) return kibibytes * 1024;
+    if (double kibibytes = 0; word == field && status >> kibibytes) return kibibytes * 1024;
   }
-  throw Error("The system does not tell a process's peak memory");
+  throw Error(cat("The system does not tell a process's ", field));
 }
+
+}  // namespace
+
+double resident_bytes(const std::string& process) { return status_bytes(process, "VmRSS:"); }
+
+double peak_resident_bytes(const std::string& process) { return status_bytes(process, "VmHWM:"); }
 
 void forget_peak_memory() {
   constexpr char reset_peak = '5';

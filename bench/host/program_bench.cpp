@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/memory.h"
 #include "bench/target.h"
 #include "engine/core/error.h"
+#include "engine/core/text.h"
 
 extern char** environ;
 
@@ -52,6 +54,8 @@ class Program {
   }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
+
+  pid_t process() const { return pid_; }
 
   ~Program() {
     std::fclose(input_);
@@ -127,6 +131,29 @@ void joined_player_on_a_new_world(benchmark::State& state) {
 BENCHMARK(joined_player_on_a_new_world)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 TARGET(.what = "From the start to a joined player, on a new world",
        .figure = {"joined_player_on_a_new_world"}, .at_most = 250_ms);
+
+/// What loaded land costs: 800 x 800 x 320 nodes of new `v7` land brought in by `count`, a column of 80 x 80
+/// at a time, as the growth of the program's peak resident set over the set that it started with, a node.
+void land_memory(benchmark::State& state) {
+  constexpr int side = 800, column = 80, bottom = -112, top = 207;
+  Worlds worlds;
+  for (auto _ : state) {
+    Program program(worlds.next(), {"--seed", "1"});
+    program.answer("help quit");
+    const std::string process = std::to_string(program.process());
+    const double at_start = resident_bytes(process);
+    for (int x = -side / 2; x < side / 2; x += column) {
+      for (int z = -side / 2; z < side / 2; z += column) {
+        program.answer(
+            cat("count ", x, ' ', bottom, ' ', z, ' ', x + column - 1, ' ', top, ' ', z + column - 1));
+      }
+    }
+    const double nodes = double{side} * side * (top - bottom + 1);
+    state.counters["bytes"] = (peak_resident_bytes(process) - at_start) / nodes;
+  }
+}
+BENCHMARK(land_memory)->Iterations(1)->Unit(benchmark::kSecond);
+TARGET(.what = "Memory of loaded land, a node", .figure = {"land_memory", "bytes"}, .at_most = 1_bytes);
 
 }  // namespace
 }  // namespace loam

@@ -90,6 +90,7 @@ struct ItemTypes::Index {
   /// Ids that were handed out for a name which then became an alias of a name with an id of its own.
   std::vector<ContentId> forwarded;
   std::map<std::vector<std::string>, NodeSet> sets;
+  std::map<std::string, const NodeSet*, std::less<>> sets_by_one_name;
   const ItemDef* unknown = nullptr;
 };
 
@@ -218,6 +219,15 @@ const NodeSet& ItemTypes::node_set(std::span<const std::string> names) const {
 
 const NodeSet& ItemTypes::node_set(std::initializer_list<std::string_view> names) const {
   return node_set(std::vector<std::string>(names.begin(), names.end()));
+}
+
+const NodeSet& ItemTypes::node_set(std::string_view name_or_group) const {
+  if (const auto found = index_->sets_by_one_name.find(name_or_group);
+      found != index_->sets_by_one_name.end())
+    return *found->second;
+  const NodeSet& set = node_set({name_or_group});
+  index_->sets_by_one_name.emplace(name_or_group, &set);
+  return set;
 }
 
 ItemStack ItemTypes::stack(std::string_view name, int count) const {

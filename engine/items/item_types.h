@@ -128,6 +128,8 @@ class ItemTypes {
   /// often.
   const NodeSet& node_set(std::span<const std::string> names) const;
   const NodeSet& node_set(std::initializer_list<std::string_view> names) const;
+  /// The same for one name, found again without a key being built for it.
+  const NodeSet& node_set(std::string_view name_or_group) const;
 
   /// From an item string such as "default:torch 8"; empty when the text is malformed.
   ItemStack stack(std::string_view item_string) const;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <cassert>
 #include <cstdint>
@@ -47,34 +48,27 @@ struct BlockExtras {
 class Block {
  public:
   using Cells = std::array<Node, block_volume>;
-  /// What a block needs only when its cells differ.
-  struct Mixture {
-    /// Names every type that the cells hold.
-    std::vector<ContentId> contents;
-    /// Whether `contents` names no other type either. Light does not change it, so a block that was only
-    /// lit again compacts without a look at its cells.
-    bool contents_exact = false;
-    Cells cells;
-  };
 
   Block(BlockPos pos, Node filler) : pos(pos), uniform_(filler) {}
-  Block(BlockPos pos, std::unique_ptr<Mixture> mixture) : pos(pos) { adopt(std::move(mixture)); }
   Block(BlockPos pos, std::span<const Node, block_volume> cells);
+  /// Takes `contents` as they come, unchecked, as the types that the cells may hold.
+  Block(BlockPos pos, std::span<const Node, block_volume> cells, std::vector<ContentId> contents);
   Block(const Block&) = delete;
 
+  // A uniform block reads every index as entry 0 of its one-node palette, so that reading takes no branch.
   Node operator[](int index) const {
     assert(index >= 0 && index < block_volume && "a cell index is made by cell_index");
-    return cells_[index & index_mask_];
+    const unsigned bit = static_cast<unsigned>(index) * bits_;
+    return palette_[words_[bit / 32] >> bit % 32 & mask_];
   }
+  /// Every cell, quicker than one at a time.
+  Cells cells() const;
   NodePos pos_of(int index) const { return pos.origin() + cell_offset(index); }
   bool is_uniform() const { return !mixture_; }
 
   /// Leaves the cell's light as it is. Gives whether the type is new to the block.
   bool put(int index, Node node);
-  void set_light(int index, std::uint8_t light) {
-    assert(index >= 0 && index < block_volume && "a cell index is made by cell_index");
-    writable_cells()[index].light = light;
-  }
+  void set_light(int index, std::uint8_t light);
   void set_all_light(std::uint8_t light);
   /// Forgets the types that are gone, and gives the cells up if they are all alike.
   void compact();
@@ -105,22 +99,81 @@ class Block {
  private:
   friend class BlockIndex;
 
-  Cells& writable_cells() {
-    if (is_uniform()) expand();
-    return mixture_->cells;
-  }
-  void expand();
-  void adopt(std::unique_ptr<Mixture> mixture);
+  /// What a block needs only when its cells differ: each cell is a number of `bits` that picks its node from
+  /// `palette`, so that a block of a few kinds of node, lit alike or not, takes a few bits a cell.
+  struct alignas(64) Mixture {
+    // What a write reads lies in the first line of the cache.
+    /// Where in `palette` a node was last found, by a hash of the node: most writes repeat a recent one.
+    std::array<std::uint8_t, 16> hints{};
+    /// No node twice.
+    std::vector<Node> palette;
+    std::vector<std::uint32_t> words;
+    /// Names every type that the cells hold.
+    std::vector<ContentId> contents;
+    /// Whether `contents` names no other type either. Light does not change it, so a block that was only
+    /// lit again compacts without a look at its cells.
+    bool contents_exact = false;
 
-  // A uniform block masks every index down to its one node, so that reading takes no branch.
-  int index_mask_ = 0;
-  const Node* cells_ = &uniform_;
+    std::uint8_t& hint(Node node) { return hints[std::bit_cast<std::uint32_t>(node) * 0x9E3779B1U >> 28]; }
+    /// Adds the node if it is new.
+    int find(Node node);
+  };
+
+  using Entries = std::array<std::uint16_t, block_volume>;
+
+  int entry_at(int index) const {
+    const unsigned bit = static_cast<unsigned>(index) * bits_;
+    return words_[bit / 32] >> bit % 32 & mask_;
+  }
+  void set_entry(int index, int entry) {
+    const unsigned bit = static_cast<unsigned>(index) * bits_;
+    std::uint32_t& word = mixture_->words[bit / 32];
+    word = (word & ~(std::uint32_t{mask_} << bit % 32)) | static_cast<std::uint32_t>(entry) << bit % 32;
+  }
+  /// The node's place in the palette, where it is added if it is new.
+  int entry_of(Node node);
+  /// Writes the cell as `node`, light and all.
+  void write(int index, Node node) {
+    // Light spreads a level at a time, so a block is mostly written the node that it was written last.
+    // Both that entry and a hint are always entries of the palette.
+    if (palette_[recent_] == node && bits_ > 0) [[likely]]
+      return set_entry(index, recent_);
+    const int hinted = mixture_->hint(node);
+    if (palette_[hinted] == node && bits_ > 0) {
+      recent_ = static_cast<std::uint16_t>(hinted);
+      return set_entry(index, hinted);
+    }
+    write_new(index, node);
+  }
+  void write_new(int index, Node node);
+  bool all_alike() const;
+  void expand();
+  void mix(std::span<const Node, block_volume> cells);
+  /// Packs the cells, given as palette entries, in the fewest bits that tell the palette's entries apart.
+  void pack(std::span<const std::uint16_t, block_volume> entries, int least_bits = 0);
+  void repack();
+  Entries unpacked() const;
+  /// Drops the nodes that no cell is made of. Gives the types of the cells, in the order of their first
+  /// cells.
+  std::vector<ContentId> recount();
+  /// For a palette that has been made afresh, where every entry may have moved.
+  void forget_hints();
+  void point_into_mixture();
+
+  // Beside `pos`, where they fill its padding.
+  std::uint16_t mask_ = 0;
+  std::uint8_t bits_ = 0;
+  std::uint16_t recent_ = 0;
+  const Node* palette_ = &uniform_;
+  const std::uint32_t* words_ = &no_words;
   std::unique_ptr<Block> next_in_bucket_;
   std::unique_ptr<Mixture> mixture_;
   std::unique_ptr<BlockExtras> extras_;
   std::unique_ptr<BlockColumns> partial_sky_;
   Node uniform_;
   bool open_sky_ = false;
+
+  static constexpr std::uint32_t no_words = 0;
 
  public:
   bool active : 1 = false;

@@ -40,12 +40,13 @@ void write_nodes(ByteWriter& out, const Block& block, const ItemTypes& types) {
     out.text(types.def(id).name);
     numbers[static_cast<std::size_t>(id)] = count++;
   }
-  const auto number_at = [&](int i) { return numbers[static_cast<std::size_t>(block[i].id)]; };
+  const Block::Cells cells = block.cells();
+  const auto number_at = [&](int i) { return numbers[static_cast<std::size_t>(cells[i].id)]; };
   const int size = block.is_uniform() ? 1 : block_volume;
   Plane::write(out, size, number_at);
   Plane::write(out, count > 256 ? size : 1, [&](int i) { return number_at(i) >> 8; });
-  Plane::write(out, size, [&](int i) { return block[i].light; });
-  Plane::write(out, size, [&](int i) { return block[i].param2; });
+  Plane::write(out, size, [&](int i) { return cells[i].light; });
+  Plane::write(out, size, [&](int i) { return cells[i].param2; });
 }
 
 std::unique_ptr<Block> read_nodes(ByteReader& in, BlockPos pos, const ItemTypes& types) {
@@ -61,10 +62,9 @@ std::unique_ptr<Block> read_nodes(ByteReader& in, BlockPos pos, const ItemTypes&
   if (!low.varies() && !high.varies() && !light.varies() && !param2.varies()) {
     return std::make_unique<Block>(pos, node_at(0));
   }
-  auto mixture = std::make_unique<Block::Mixture>();
-  for (int i = 0; i < block_volume; ++i) mixture->cells[i] = node_at(i);
-  mixture->contents = std::move(ids);
-  return std::make_unique<Block>(pos, std::move(mixture));
+  Block::Cells cells;
+  for (int i = 0; i < block_volume; ++i) cells[i] = node_at(i);
+  return std::make_unique<Block>(pos, cells, std::move(ids));
 }
 
 void write_sky(ByteWriter& out, const BlockColumns& sky) {

@@ -84,7 +84,7 @@ std::optional<NodePos> Map::find_near(NodePos centre, int radius, const NodeSet&
 }
 
 std::optional<NodePos> Map::find_near(NodePos centre, int radius, std::string_view name_or_group) const {
-  return find_near(centre, radius, types_.node_set({name_or_group}));
+  return find_near(centre, radius, types_.node_set(name_or_group));
 }
 
 std::vector<NodePos> Map::find_in(const Box& box, const NodeSet& wanted) const {
@@ -92,7 +92,7 @@ std::vector<NodePos> Map::find_in(const Box& box, const NodeSet& wanted) const {
 }
 
 std::vector<NodePos> Map::find_in(const Box& box, std::string_view name_or_group) const {
-  return find_in(box, types_.node_set({name_or_group}));
+  return find_in(box, types_.node_set(name_or_group));
 }
 
 std::vector<NodePos> Map::find_unregistered(const Box& box) const {

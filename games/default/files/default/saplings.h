@@ -36,8 +36,8 @@ class Saplings : Services {
   bool builds_by_code() const { return engine.settings.get("mg_name") == "v6"; }
 
   const Creative& creative_;
-  const Structure apple_, jungle_, pine_, small_pine_, snowy_pine_, snowy_small_pine_, acacia_, birch_;
   const NodeSet& snowy_ = types.node_set({"group:snowy"});
+  const Structure apple_, jungle_, pine_, small_pine_, snowy_pine_, snowy_small_pine_, acacia_, birch_;
 };
 
 }  // namespace loam
