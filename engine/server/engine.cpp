@@ -21,8 +21,8 @@ constexpr std::pair<std::string_view, std::string_view> default_settings[] = {
     {"max_objects_per_block", "64"},   {"movement_gravity", "9.81"},
 };
 
-/// The value as it is written: one that is not a number does not fall back to the default. Also for what `/set`
-/// writes later: once saved, a value out of range would keep the world from starting.
+/// The value as it is written: one that is not a number does not fall back to the default. Also for what
+/// `/set` writes later: once saved, a value out of range would keep the world from starting.
 void require_between(Settings& settings, std::string_view name, double low, double high) {
   const auto check = [name = std::string(name), low, high](std::string_view value) {
     const auto number = parse_number(value);
