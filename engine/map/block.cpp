@@ -171,6 +171,7 @@ void Block::mix(CellSpan cells) {
 
 void Block::pack(std::span<const std::uint16_t, block_volume> entries, int least_bits) {
   bits_ = std::max(bits_for(mixture_->palette.size()), least_bits);
+  assert(bits_ <= 16 && "a palette lets go of the nodes that no cell holds before it outgrows the cells");
   mask_ = static_cast<std::uint16_t>((1U << bits_) - 1);
   std::vector<std::uint32_t>& words = mixture_->words;
   words.assign(block_volume * bits_ / 32, 0);

@@ -126,19 +126,20 @@ class Block {
     return words_[bit / 32] >> bit % 32 & mask_;
   }
   void set_entry(int index, int entry) {
+    assert(entry >= 0 && entry <= mask_ && "a block widens before it takes an entry beyond its width");
     const unsigned bit = static_cast<unsigned>(index) * bits_;
     std::uint32_t& word = mixture_->words[bit / 32];
     word = (word & ~(std::uint32_t{mask_} << bit % 32)) | static_cast<std::uint32_t>(entry) << bit % 32;
   }
-  /// The node's place in the palette, where it is added if it is new.
-  int entry_of(Node node);
   /// Writes the cell as `node`, light and all.
   void write(int index, Node node) {
     // Light spreads a level at a time, so a block is mostly written the node that it was written last.
     // Both that entry and a hint are always entries of the palette.
+    assert(recent_ < mixture_->palette.size() && "the entry written last is forgotten with its palette");
     if (palette_[recent_] == node && bits_ > 0) [[likely]]
       return set_entry(index, recent_);
     const int hinted = mixture_->hint(node);
+    assert(hinted < std::ssize(mixture_->palette) && "hints are forgotten with their palette");
     if (palette_[hinted] == node && bits_ > 0) {
       recent_ = static_cast<std::uint16_t>(hinted);
       return set_entry(index, hinted);

@@ -86,7 +86,12 @@ void EntityStore::erase_all() {
 
 void EntityStore::write_changes(Database::Transaction& transaction, const std::vector<StoredEntity>& active,
                                 double game_time) {
-  for (const StoredEntity& entity : active) write_entity(home_of(entity).visitors, entity);
+  // Every home is found before any is written to: finding one may read the database, and should that fail,
+  // the save is tried again later with no visitor left over from this one.
+  std::vector<Row*> homes;
+  homes.reserve(active.size());
+  for (const StoredEntity& entity : active) homes.push_back(&home_of(entity));
+  for (std::size_t i = 0; i < active.size(); ++i) write_entity(homes[i]->visitors, active[i]);
 
   for (auto& [block, row] : rows_) {
     if (row.damaged) continue;

@@ -228,8 +228,8 @@ Outcome Engine::start_save() {
   } catch (const std::exception& error) {
     return report_failed_save(error.what());
   }
-  for (Saveable* part : parts) part->changes_saved();
   transaction.commit_beside();
+  for (Saveable* part : parts) part->changes_saved();
   return Outcome::done();
 }
 

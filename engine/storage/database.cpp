@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <map>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -253,19 +254,23 @@ void Database::write_beside(std::unique_ptr<Rows> rows) {
   if (writing_.valid()) (void)finish_writing();
   if (pending_) rows->take_older(*pending_);
   pending_ = std::move(rows);
-  if (!writer_) {
-    std::promise<std::optional<std::string>> stored;
-    stored.set_value(connection_->store(*pending_));
-    writing_ = stored.get_future();
-    return;
+  if (writer_) {
+    try {
+      writing_ = std::async(std::launch::async,
+                            [&writer = *writer_, rows = pending_, stored = std::move(stored_)]() mutable {
+                              std::optional<std::string> failure = writer.store(*rows);
+                              // Letting go of many rows takes a while, which this thread has.
+                              stored.reset();
+                              return failure;
+                            });
+      return;
+    } catch (const std::system_error&) {
+      // The system has no thread to spare: the rows are stored here, which holds up the caller instead.
+    }
   }
-  writing_ = std::async(std::launch::async,
-                        [&writer = *writer_, rows = pending_, stored = std::move(stored_)]() mutable {
-                          std::optional<std::string> failure = writer.store(*rows);
-                          // Letting go of many rows takes a while, which this thread has.
-                          stored.reset();
-                          return failure;
-                        });
+  std::promise<std::optional<std::string>> stored;
+  stored.set_value((writer_ ? *writer_ : *connection_).store(*pending_));
+  writing_ = stored.get_future();
 }
 
 std::optional<std::string> Database::finish_writing() {

@@ -59,6 +59,7 @@ class Database {
     /// be stored with the next transaction.
     void commit();
     /// Stores the rows beside the caller, after the write under way; `finish_writing` tells how that went.
+    /// When the system has no thread to spare, the caller stores them before this returns.
     void commit_beside();
 
    private:

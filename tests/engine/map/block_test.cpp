@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
+
 namespace loam {
 namespace {
 
@@ -24,6 +26,10 @@ struct Twin {
   void set_light(int index, std::uint8_t light) {
     block.set_light(index, light);
     expected[index].light = light;
+  }
+  void set_all_light(std::uint8_t light) {
+    block.set_all_light(light);
+    for (Node& cell : expected) cell.light = light;
   }
   int differing_cells() const {
     int differing = 0;
@@ -50,6 +56,24 @@ TEST(Block, ACellThatChangesEndlesslyLeavesTheOthersAlone) {
   twin.put(1, node_of(1));
   for (int kind = 2; kind < 3 * block_volume; ++kind) twin.put(2, node_of(kind));
   EXPECT_EQ(twin.differing_cells(), 0);
+}
+
+TEST(Block, ReadsAsWrittenThroughAnyMixOfWritesLightingAndCompaction) {
+  for (const int kinds : {3, 40, 3 * block_volume}) {
+    Random random(kinds);
+    Twin twin;
+    for (int write = 0; write < 4 * block_volume; ++write) {
+      const int index = random.one_in(2) ? random.range(0, 15) : random.range(0, block_volume - 1);
+      if (random.one_in(2)) {
+        twin.put(index, node_of(random.range(0, kinds - 1)));
+      } else {
+        twin.set_light(index, random.range(0, 15));
+      }
+      if (random.one_in(1000)) twin.set_all_light(random.range(0, 15));
+      if (random.one_in(500)) twin.block.compact();
+    }
+    EXPECT_EQ(twin.differing_cells(), 0) << kinds << " kinds";
+  }
 }
 
 TEST(Block, CellsThatDifferedOnlyInLightBecomeOneNode) {

@@ -1,5 +1,10 @@
 #include "engine/storage/database.h"
 
+#include <fstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "engine/storage/bytes.h"
 #include "engine/storage/sqlite.h"
 #include "tests/scratch_directory.h"
@@ -15,6 +20,32 @@ std::string refusal(const std::filesystem::path& file) {
   } catch (const Error& error) {
     return error.what();
   }
+}
+
+std::size_t bytes_mapped() {
+  std::size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// Stores a row while the process has room for it, but not for the stack of a new thread.
+bool stores_without_a_thread_to_spare() {
+  const ScratchDirectory directory;
+  auto database = Database::open(directory / "world");
+  rlimit limit;
+  getrlimit(RLIMIT_AS, &limit);
+  rlimit no_room = limit;
+  no_room.rlim_cur = bytes_mapped() + (std::size_t{2} << 20);
+  setrlimit(RLIMIT_AS, &no_room);
+  {
+    Database::Transaction transaction(*database);
+    transaction.write(NameTable::players, "ann", "data");
+    transaction.commit_beside();
+  }
+  const std::optional<std::string> failure = database->finish_writing();
+  setrlimit(RLIMIT_AS, &limit);
+  database.reset();
+  return !failure && Database::open(directory / "world")->read(NameTable::players, "ann") == "data";
 }
 
 TEST(Database, KeepsWhatWasCommittedAndNothingElse) {
@@ -75,6 +106,12 @@ TEST(Database, ReadsWhatIsBeingStoredBesideItAsStored) {
   EXPECT_THAT(database->blocks(BlockTable::nodes), ElementsAre(BlockPos{-3, 0, 0}, BlockPos{1, 0, 0}));
   EXPECT_EQ(database->read(NameTable::players, "bob"), "new");
   EXPECT_THAT(database->names(NameTable::players), ElementsAre("bob"));
+}
+
+TEST(Database, StillStoresWhenNoThreadCanBeStarted) {
+  // In a process of its own, which has no stack of an earlier thread to start the writer on.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(stores_without_a_thread_to_spare() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST(Database, IsLockedWhileOpen) {
