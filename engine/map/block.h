@@ -130,8 +130,6 @@ class Block {
     std::uint32_t& word = mixture_->words[bit / 32];
     word = (word & ~(std::uint32_t{mask_} << bit % 32)) | static_cast<std::uint32_t>(entry) << bit % 32;
   }
-  /// The node's place in the palette, where it is added if it is new.
-  int entry_of(Node node);
   /// Writes the cell as `node`, light and all.
   void write(int index, Node node) {
     // Light spreads a level at a time, so a block is mostly written the node that it was written last.
