@@ -30,10 +30,4 @@ double resident_bytes(const std::string& process) { return status_bytes(process,
 
 double peak_resident_bytes(const std::string& process) { return status_bytes(process, "VmHWM:"); }
 
-void forget_peak_memory() {
-  constexpr char reset_peak = '5';
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << reset_peak;
-}
-
 }  // namespace loam

@@ -11,7 +11,5 @@ double heap_bytes();
 double resident_bytes(const std::string& process = "self");
 /// The most memory that a process has held, its code included.
 double peak_resident_bytes(const std::string& process = "self");
-/// Gives free memory back to the system and starts this process's peak afresh.
-void forget_peak_memory();
 
 }  // namespace loam

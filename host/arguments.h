@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "engine/core/box.h"
 #include "engine/objects/objects.h"

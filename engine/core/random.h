@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <iterator>
 
@@ -22,6 +23,7 @@ class Random {
   /// One element of a list that is not empty.
   template <typename List>
   const auto& pick(const List& list) {
+    assert(!std::empty(list) && "the caller has made sure that there is something to pick");
     return list[range(0, static_cast<int>(std::size(list)) - 1)];
   }
 

@@ -47,7 +47,6 @@ enum class DrawType {
   glasslike_framed_optional,
   allfaces,
   allfaces_optional,
-  torchlike,
   signlike,
   plantlike,
   firelike,

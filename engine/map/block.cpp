@@ -20,6 +20,24 @@ int bits_for(std::size_t entries) {
   return bits;
 }
 
+/// Runs `work.operator()<bits>()`: a width known to the compiler lets it pack and unpack whole words at a
+/// time.
+void at_width(int bits, const auto& work) {
+  switch (bits) {
+    case 1:
+      return work.template operator()<1>();
+    case 2:
+      return work.template operator()<2>();
+    case 4:
+      return work.template operator()<4>();
+    case 8:
+      return work.template operator()<8>();
+    case 16:
+      return work.template operator()<16>();
+  }
+  assert(bits == 0 && "bits_for gives a width that divides a word");
+}
+
 }  // namespace
 
 int Block::Mixture::find(Node node) {
@@ -176,32 +194,14 @@ void Block::pack(std::span<const std::uint16_t, block_volume> entries, int least
   std::vector<std::uint32_t>& words = mixture_->words;
   words.assign(block_volume * bits_ / 32, 0);
   words.shrink_to_fit();
-  // A width known to the compiler lets it pack whole words at a time.
-  const auto pack_at = [&]<int bits>() {
+  at_width(bits_, [&]<int bits>() {
     constexpr int per_word = 32 / bits;
     for (std::size_t word = 0; word < words.size(); ++word) {
       std::uint32_t packed = 0;
       for (int n = 0; n < per_word; ++n) packed |= std::uint32_t{entries[word * per_word + n]} << n * bits;
       words[word] = packed;
     }
-  };
-  switch (bits_) {
-    case 1:
-      pack_at.operator()<1>();
-      break;
-    case 2:
-      pack_at.operator()<2>();
-      break;
-    case 4:
-      pack_at.operator()<4>();
-      break;
-    case 8:
-      pack_at.operator()<8>();
-      break;
-    case 16:
-      pack_at.operator()<16>();
-      break;
-  }
+  });
   point_into_mixture();
 }
 
@@ -211,32 +211,13 @@ void Block::repack() { pack(unpacked(), bits_for(2 * mixture_->palette.size()));
 
 Block::Entries Block::unpacked() const {
   Entries entries;
-  const auto unpack_at = [&]<int bits>() {
+  if (bits_ == 0) entries.fill(0);
+  at_width(bits_, [&]<int bits>() {
     constexpr int per_word = 32 / bits;
     for (int word = 0; word < block_volume / per_word; ++word) {
       for (int n = 0; n < per_word; ++n) entries[word * per_word + n] = words_[word] >> n * bits & mask_;
     }
-  };
-  switch (bits_) {
-    case 0:
-      entries.fill(0);
-      break;
-    case 1:
-      unpack_at.operator()<1>();
-      break;
-    case 2:
-      unpack_at.operator()<2>();
-      break;
-    case 4:
-      unpack_at.operator()<4>();
-      break;
-    case 8:
-      unpack_at.operator()<8>();
-      break;
-    case 16:
-      unpack_at.operator()<16>();
-      break;
-  }
+  });
   return entries;
 }
 

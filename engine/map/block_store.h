@@ -14,7 +14,6 @@
 #include "engine/core/log.h"
 #include "engine/map/block_index.h"
 #include "engine/map/cell.h"
-#include "engine/storage/bytes.h"
 #include "engine/storage/database.h"
 
 namespace loam {

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <vector>
 
 #include "engine/map/block_store.h"
 

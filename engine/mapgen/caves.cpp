@@ -1,7 +1,7 @@
 #include "engine/mapgen/caves.h"
 
 #include <algorithm>
-#include <optional>
+#include <array>
 
 namespace loam {
 namespace {

@@ -75,10 +75,12 @@ StoredEntity stored_form(ObjectRef entity, std::string saved) {
 Objects::Objects(const ItemTypes& types, Map& map, Database& database, const Settings& settings,
                  const Clock& clock, Log& log)
     : clock_(clock),
-      scene_(std::make_unique<Scene>(types, map, settings, log)),
+      scene_(std::make_unique<Scene>(types, map, log)),
       stored_entities_(std::make_unique<EntityStore>(database, log)),
       stored_players_(std::make_unique<PlayerStore>(types, database)) {
   settings.watch("movement_gravity", [this, &settings] { gravity_ = *settings.number("movement_gravity"); });
+  settings.watch("enable_damage",
+                 [this, &settings] { scene_->damage_enabled = settings.flag("enable_damage") != false; });
 }
 
 Objects::~Objects() = default;

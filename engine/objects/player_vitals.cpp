@@ -55,7 +55,7 @@ void set_player_hp(Object& object, int hp) {
   const auto bounded = [&](int value) { return std::clamp(value, 0, object.properties->hp_max); };
   const auto can_change_to = [&](int value) {
     if (!player || object.hp == 0 || value == object.hp) return false;
-    return value > object.hp || scene.settings.flag("enable_damage") != false;
+    return value > object.hp || scene.damage_enabled;
   };
   if (!can_change_to(bounded(hp))) return;
   const int change = scene.listener->on_hp_change(player, bounded(hp) - object.hp);

@@ -13,8 +13,8 @@ namespace loam {
 /// The objects that are there now, and all that a handle needs to act on one. It keeps the players'
 /// inventories under their ids.
 struct Scene : InventoryKeeper {
-  Scene(const ItemTypes& types, const Map& map, const Settings& settings, Log& log)
-      : types(types), map(map), settings(settings), log(log), collider(types, map) {}
+  Scene(const ItemTypes& types, const Map& map, Log& log)
+      : types(types), map(map), log(log), collider(types, map) {}
 
   Object& add(Vec3 pos, const ObjectProperties& properties);
   /// Begins a removal: parts the object from its parent and its children for good.
@@ -30,8 +30,10 @@ struct Scene : InventoryKeeper {
 
   const ItemTypes& types;
   const Map& map;
-  const Settings& settings;
   Log& log;
+  /// Whether players' hit points may fall: the setting "enable_damage" unless it reads as false, brought up
+  /// to date by every change.
+  bool damage_enabled = true;
   /// Set before the first player comes.
   PlayerListener* listener = nullptr;
   Collider collider;

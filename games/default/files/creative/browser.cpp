@@ -1,5 +1,7 @@
 #include "games/default/files/creative/browser.h"
 
+#include <cassert>
+
 #include "games/default/files/creative/creative.h"
 
 namespace loam {
@@ -76,7 +78,9 @@ const ItemBrowser::View& ItemBrowser::rebuild_list(Player player, const Creative
   View& view = views_[player.name()];
   if (tab.name != "all") view.filter.clear();
   view.list.clear();
-  for (const auto& [item, description] : *find_in(listings_, tab.name)) {
+  const std::vector<Listing>* listings = find_in(listings_, tab.name);
+  assert(listings && "a tab is listed when it is registered");
+  for (const auto& [item, description] : *listings) {
     if (contains(item->name, view.filter) || contains(description, view.filter)) view.list.push_back(item);
   }
   return view;

@@ -1,5 +1,7 @@
 #include "games/default/files/doors/doors.h"
 
+#include <cassert>
+
 namespace loam {
 
 bool DoorHandle::state() const {
@@ -26,8 +28,9 @@ std::optional<DoorHandle> Doors::get(NodePos pos) {
 }
 
 void Doors::play_hinge(NodePos pos, bool opens) {
-  const HingeSounds& hinge = *map.def_at(pos).extension<HingeSounds>();
-  effects.play_sound(opens ? hinge.open : hinge.close,
+  const HingeSounds* hinge = map.def_at(pos).extension<HingeSounds>();
+  assert(hinge && "every door and trapdoor is registered with its sounds");
+  effects.play_sound(opens ? hinge->open : hinge->close,
                      {.pos = pos.centre(), .gain = 0.3, .max_hear_distance = 10});
 }
 

@@ -1,5 +1,7 @@
 #include "games/default/files/fire/flame_sound.h"
 
+#include <cassert>
+
 namespace loam {
 namespace {
 
@@ -12,6 +14,7 @@ double gain_of(std::size_t flames) {
 
 /// Of the smallest box that holds them all.
 Vec3 middle_of(const std::vector<NodePos>& flames) {
+  assert(!flames.empty() && "there is a sound only where there are flames");
   Box bounds{flames.front(), flames.front()};
   for (const NodePos pos : flames)
     bounds = {Box::between(bounds.min, pos).min, Box::between(bounds.max, pos).max};

@@ -43,6 +43,7 @@ class Flowers : Services {
   const NodeSet& flora_ = types.node_set({"group:flora"});
   const NodeSet& soil_ = types.node_set({"group:soil"});
   const NodeSet& mushroom_ground_ = types.node_set({"group:soil", "group:tree"});
+  const ContentId sand_ = types.id("default:sand");
 };
 
 }  // namespace loam

@@ -15,10 +15,10 @@ constexpr double midday = 0.5;
 
 /// A plant dries out on sand and on a piece cut from sand, but not on the plain sand block, where it only
 /// stops spreading.
-bool dries_plants(const ItemTypes& types, const NodeDef& ground) {
+bool dries_plants(const ItemTypes& types, const NodeDef& ground, ContentId sand) {
   const CutFrom* cut = ground.extension<CutFrom>();
   const NodeDef& matter = cut ? types.def(cut->block) : ground;
-  return matter.group("sand") == 1 && ground.name != "default:sand";
+  return matter.group("sand") == 1 && ground.id != sand;
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void Flowers::register_spreading() {
 
 void Flowers::spread_flower(NodePos pos, Node flower) {
   const NodeDef& ground = map.def_at(pos.below());
-  if (dries_plants(types, ground)) {
+  if (dries_plants(types, ground, sand_)) {
     map.set(pos, "default:dry_shrub");
     return;
   }

@@ -1,3 +1,5 @@
+#include <cassert>
+
 #include "games/default/files/mobs_nuvo/mobs.h"
 
 namespace loam {
@@ -28,7 +30,11 @@ void MobFollowing::look_for_leader() {
     if (asked == players.size() && asked < per_step) return;
     player_iter_ = mob.builtin.get_player_iter();
     for (std::size_t skipped = 0; skipped < asked; ++skipped) player_iter_->next();
-    if (asked < per_step) leader = *player_iter_->next();
+    if (asked < per_step) {
+      const std::optional<Player> candidate = player_iter_->next();
+      assert(candidate && "the iteration starts with the players just asked");
+      leader = *candidate;
+    }
     return;
   }
   for (std::size_t asked = 0; asked < per_step; ++asked) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <deque>
-#include <utility>
 
 #include "engine/objects/path_search.h"
 #include "engine/objects/sight_line.h"

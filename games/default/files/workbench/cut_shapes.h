@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "builtin/game/services.h"
 
 namespace loam {

@@ -1,10 +1,10 @@
 // What the roles of a node come to for its type and `param2`, worked out once and found by content id.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "engine/items/item_types.h"
@@ -20,7 +20,11 @@ struct Wiring {
   };
 
   const Channel& channel(std::optional<NodePos> link) const {
-    return channels.size() == 1 ? channels.front() : channels[inputs.rule2bit(link) - 1];
+    if (channels.size() == 1) return channels.front();
+    const int group = inputs.rule2bit(link);
+    assert(group >= 1 && group <= std::ssize(channels) &&
+           "a conductor has a channel for each group of its rules");
+    return channels[group - 1];
   }
   /// False for a node that is no conductor.
   bool conducts(SignalState state, NodePos link) const {

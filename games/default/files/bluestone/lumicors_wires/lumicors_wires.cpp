@@ -1,5 +1,6 @@
 #include "games/default/files/bluestone/lumicors_wires/lumicors_wires.h"
 
+#include "games/default/files/bluestone/lumicors_wires/wire_shape.h"
 #include "games/default/files/default/sounds.h"
 
 namespace loam {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "games/default/files/bluestone/lumicors/lumicors.h"
-#include "games/default/files/bluestone/lumicors_wires/wire_shape.h"
 
 namespace loam {
 
