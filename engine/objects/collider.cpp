@@ -107,7 +107,7 @@ bool Collider::rests_on_cube(const Body& body) const {
 }
 
 Slide Collider::move_a_little(Body body, Vec3 offset) {
-  land_.gather(swept(body.box.moved(body.pos), offset), obstacles_);
+  land_.gather(swept(body.box.moved(body.pos), offset), obstacles_, body.seen);
   if (hits_obstacle(body.box.moved(body.pos))) {
     body.pos += way_out(body.box.moved(body.pos));
     land_.gather(swept(body.box.moved(body.pos), offset), obstacles_);

@@ -1,6 +1,7 @@
 #include "engine/objects/node_boxes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/items/facing.h"
 
@@ -63,24 +64,50 @@ bool accepts_connection(const NodeDef& def, Node node, NodePos direction) {
 
 }  // namespace
 
-void NodeBoxes::gather(const Aabb& region, std::vector<Aabb>& boxes) {
+void NodeBoxes::gather(const Aabb& region, std::vector<Aabb>& boxes, CellsSeen* seen) {
   if (studied_revision_ != types_.revision()) study_types();
   boxes.clear();
   const Box cells{round_to_node(region.min), round_to_node(region.max)};
+  const CellsSeen now{cells, map_.land_revision(), types_.revision()};
+  if (seen && seen->cells == cells && seen->land_revision == now.land_revision &&
+      seen->types_revision == now.types_revision) {
+    return add_cubes(*seen, boxes);
+  }
+  std::uint64_t cubes = 0, bit = 1;
+  bool only_cubes = cells.volume() <= 64;
+  // The cells mostly lie in one block, so a block is looked up only when the walk enters it.
+  const Block* block = nullptr;
   for (NodePos pos : cells) {
-    const Node node = map_.get(pos);
+    const std::uint64_t cell_bit = std::exchange(bit, bit << 1);
+    if (!block || block->pos != BlockPos::of(pos)) block = map_.loaded_block(BlockPos::of(pos));
+    const Node node = block ? (*block)[cell_index(pos)] : Node{ContentId::ignore};
     if (node.is_air()) continue;
     const NodeTraits traits = types_.traits(node.id);
     if (traits.solid_cube || node.is_ignore()) {
       boxes.push_back(whole_cell.moved(pos.centre()));
+      cubes |= cell_bit;
     } else if (traits.walkable) {
       add_shape(pos, node, boxes);
+      only_cubes = false;
     }
   }
   // Few blocks hold such a type, and the search passes over the others unread.
   constexpr NodePos reach{1, 1, 1};
   for (NodePos pos : map_.find_in({cells.min - reach, cells.max + reach}, *overhanging_)) {
-    if (!cells.contains(pos)) add_shape(pos, map_.get(pos), boxes);
+    if (!cells.contains(pos)) {
+      add_shape(pos, map_.get(pos), boxes);
+      only_cubes = false;
+    }
+  }
+  if (seen)
+    *seen = only_cubes ? CellsSeen{now.cells, now.land_revision, now.types_revision, cubes} : CellsSeen{};
+}
+
+void NodeBoxes::add_cubes(const CellsSeen& seen, std::vector<Aabb>& boxes) {
+  std::uint64_t cubes = seen.cubes;
+  for (NodePos pos : seen.cells) {
+    if (cubes & 1) boxes.push_back(whole_cell.moved(pos.centre()));
+    cubes >>= 1;
   }
 }
 
