@@ -59,7 +59,7 @@ class Map : public Saveable {
   const std::string& name_at(NodePos pos) const { return def_at(pos).name; }
   /// Null where nothing is loaded. For reading many nodes of a block without a lookup for each.
   const Block* loaded_block(BlockPos pos) const { return blocks_.find(pos); }
-  /// Changes whenever a node's type or parameter does, or what is loaded.
+  /// Grows whenever a node's type or parameter changes, and whenever a block is loaded or let go.
   std::uint64_t land_revision() const { return blocks_.revision(); }
   bool is_loaded(NodePos pos) const { return blocks_.find(BlockPos::of(pos)) != nullptr; }
   /// Loads the block if it is stored, but generates nothing.
