@@ -8,6 +8,7 @@ Block& BlockIndex::insert(std::unique_ptr<Block> block) {
   // At least half empty: a block that shares a bucket costs its readers a cache miss, but the buckets are
   // also a good part of what a block of one node costs in memory.
   if (++size_ * 2 > buckets_.size()) grow();
+  ++revision_;
   return link(std::move(block));
 }
 
@@ -17,6 +18,7 @@ void BlockIndex::erase(BlockPos pos) {
   if (!*slot) return;
   *slot = std::move((*slot)->next_in_bucket_);
   --size_;
+  ++revision_;
 }
 
 std::vector<BlockPos> BlockIndex::positions() const {

@@ -26,6 +26,10 @@ class BlockIndex {
   Block& insert(std::unique_ptr<Block> block);
   void erase(BlockPos pos);
   std::size_t size() const { return size_; }
+  /// Grows whenever a block comes or goes and whenever a cell is given another type or parameter, so that
+  /// what was read of the land holds for as long as it stays. Light does not count.
+  std::uint64_t revision() const { return revision_; }
+  void cell_rewritten() { ++revision_; }
   /// Sorted.
   std::vector<BlockPos> positions() const;
 
@@ -40,6 +44,7 @@ class BlockIndex {
   int shift_ = 20;
   std::vector<std::unique_ptr<Block>> buckets_;
   std::size_t size_ = 0;
+  std::uint64_t revision_ = 1;
 };
 
 }  // namespace loam

@@ -57,6 +57,10 @@ class Map : public Saveable {
   Node get(NodePos pos) const { return blocks_.node_at(pos); }
   const NodeDef& def_at(NodePos pos) const { return types_.def(get(pos)); }
   const std::string& name_at(NodePos pos) const { return def_at(pos).name; }
+  /// Null where nothing is loaded. For reading many nodes of a block without a lookup for each.
+  const Block* loaded_block(BlockPos pos) const { return blocks_.find(pos); }
+  /// Grows whenever a node's type or parameter changes, and whenever a block is loaded or let go.
+  std::uint64_t land_revision() const { return blocks_.revision(); }
   bool is_loaded(NodePos pos) const { return blocks_.find(BlockPos::of(pos)) != nullptr; }
   /// Loads the block if it is stored, but generates nothing.
   Node get_loading(NodePos pos);

@@ -9,7 +9,8 @@ constexpr int seconds_kept_after_use = 30;
 
 Map::Parts::Parts(Map& map, Database& database, ChunkSource& generator, MapListener& listener,
                   const Clock& clock, Random& random, Log& log)
-    : listener(listener),
+    : blocks(map.blocks_),
+      listener(listener),
       clock(clock),
       log(log),
       store(map.blocks_, map.types_, database, clock, log),
@@ -33,6 +34,7 @@ void Map::Parts::write(MapCell cell, Node node) {
   const Node old_node = cell.node();
   if (node.id == old_node.id && node.param2 == old_node.param2) return;
   const bool is_new_type = cell.block->put(cell.index, node);
+  blocks.cell_rewritten();
   store.mark_changed(*cell.block);
   if (is_new_type && cell.block->active) periodic_actions.enlist(*cell.block);
   if (!light.treats_alike(old_node.id, node.id)) light.node_changed(cell);

@@ -26,6 +26,7 @@ struct Map::Parts {
   void block_activated(Block& block);
   void block_deactivated(Block& block);
 
+  BlockIndex& blocks;
   MapListener& listener;
   const Clock& clock;
   Log& log;

@@ -103,11 +103,11 @@ bool Collider::rests_on_cube(const Body& body) const {
   const Vec3 sole = body.pos + Vec3{(body.box.min.x + body.box.max.x) / 2, body.box.min.y,
                                     (body.box.min.z + body.box.max.z) / 2};
   const NodePos ground = round_to_node(sole.raised(-0.5));
-  return body.pos.y == ground.y + 0.5 - body.box.min.y && land_.is_solid_cube(ground);
+  return body.pos.y == ground.y + 0.5 - body.box.min.y && land_.is_solid_cube(ground, body.seen);
 }
 
 Slide Collider::move_a_little(Body body, Vec3 offset) {
-  land_.gather(swept(body.box.moved(body.pos), offset), obstacles_);
+  land_.gather(swept(body.box.moved(body.pos), offset), obstacles_, body.seen);
   if (hits_obstacle(body.box.moved(body.pos))) {
     body.pos += way_out(body.box.moved(body.pos));
     land_.gather(swept(body.box.moved(body.pos), offset), obstacles_);

@@ -12,6 +12,8 @@ struct Body {
   Aabb box;
   double step_height = 0;
   const NodeSet* barriers = nullptr;
+  /// Where the body keeps what its moves find of the land, for the next.
+  CellsSeen* seen = nullptr;
 };
 
 /// Where a move ended, and on which axes it was cut short.

@@ -23,11 +23,11 @@ Slide move_object(Object& object, Vec3 acceleration, double dtime) {
   const ObjectProperties& properties = *object.properties;
   Scene& scene = *object.scene;
 
-  const Slide slide =
-      properties.physical
-          ? scene.collider.move(
-                {object.pos, properties.collision_box, properties.step_height, properties.barriers}, offset)
-          : Slide{object.pos + offset};
+  const Slide slide = properties.physical
+                          ? scene.collider.move({object.pos, properties.collision_box, properties.step_height,
+                                                 properties.barriers, &object.cells_seen},
+                                                offset)
+                          : Slide{object.pos + offset};
   object.velocity = slide.remainder_of(velocity);
   if (slide.pos != object.pos) scene.table.place(object, clamped(slide.pos, map_limit));
   return slide;

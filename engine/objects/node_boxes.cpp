@@ -1,6 +1,7 @@
 #include "engine/objects/node_boxes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/items/facing.h"
 
@@ -34,6 +35,12 @@ Aabb mounted(const WallMountedBoxes& shape, const NodeDef& def, Node node) {
   return turned(shape.side, dir_to_facedir(NodePos{wall.z, 0, -wall.x}.centre()));
 }
 
+/// How many cells the walk of the box visits before the position.
+int walk_index(const Box& box, NodePos pos) {
+  const NodePos size = box.size(), from_corner = pos - box.min;
+  return (from_corner.x * size.y + from_corner.y) * size.z + from_corner.z;
+}
+
 bool overhangs(const std::vector<Aabb>& boxes) {
   return std::any_of(boxes.begin(), boxes.end(), [](const Aabb& box) {
     return !whole_cell.touches({box.min, box.min}) || !whole_cell.touches({box.max, box.max});
@@ -63,24 +70,54 @@ bool accepts_connection(const NodeDef& def, Node node, NodePos direction) {
 
 }  // namespace
 
-void NodeBoxes::gather(const Aabb& region, std::vector<Aabb>& boxes) {
+void NodeBoxes::gather(const Aabb& region, std::vector<Aabb>& boxes, CellsSeen* seen) {
   if (studied_revision_ != types_.revision()) study_types();
   boxes.clear();
   const Box cells{round_to_node(region.min), round_to_node(region.max)};
+  if (seen && seen->cells == cells && still_holds(*seen)) return add_cubes(*seen, boxes);
+  std::uint64_t cubes = 0, bit = 1;
+  bool only_cubes = cells.volume() <= 64;
+  // The cells mostly lie in one block, so a block is looked up only when the walk enters it.
+  const Block* block = nullptr;
   for (NodePos pos : cells) {
-    const Node node = map_.get(pos);
+    const std::uint64_t cell_bit = std::exchange(bit, bit << 1);
+    if (!block || block->pos != BlockPos::of(pos)) block = map_.loaded_block(BlockPos::of(pos));
+    const Node node = block ? (*block)[cell_index(pos)] : Node{ContentId::ignore};
     if (node.is_air()) continue;
     const NodeTraits traits = types_.traits(node.id);
     if (traits.solid_cube || node.is_ignore()) {
       boxes.push_back(whole_cell.moved(pos.centre()));
+      cubes |= cell_bit;
+      // What is not loaded collides as a cube, but is not one.
+      if (node.is_ignore()) only_cubes = false;
     } else if (traits.walkable) {
       add_shape(pos, node, boxes);
+      only_cubes = false;
     }
   }
   // Few blocks hold such a type, and the search passes over the others unread.
   constexpr NodePos reach{1, 1, 1};
   for (NodePos pos : map_.find_in({cells.min - reach, cells.max + reach}, *overhanging_)) {
-    if (!cells.contains(pos)) add_shape(pos, map_.get(pos), boxes);
+    if (!cells.contains(pos)) {
+      add_shape(pos, map_.get(pos), boxes);
+      only_cubes = false;
+    }
+  }
+  if (seen)
+    *seen = only_cubes ? CellsSeen{cells, map_.land_revision(), types_.revision(), cubes} : CellsSeen{};
+}
+
+bool NodeBoxes::is_solid_cube(NodePos pos, const CellsSeen* seen) const {
+  if (seen && seen->cells.contains(pos) && still_holds(*seen))
+    return seen->cubes >> walk_index(seen->cells, pos) & 1;
+  return types_.traits(map_.get(pos).id).solid_cube;
+}
+
+void NodeBoxes::add_cubes(const CellsSeen& seen, std::vector<Aabb>& boxes) {
+  std::uint64_t cubes = seen.cubes;
+  for (NodePos pos : seen.cells) {
+    if (cubes & 1) boxes.push_back(whole_cell.moved(pos.centre()));
+    cubes >>= 1;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/objects/cells_seen.h"
 #include "engine/objects/entity.h"
 
 namespace loam {
@@ -68,6 +69,7 @@ struct Object : ObjectMotion {
   Scene* scene = nullptr;
   /// Where the grid files it.
   BlockPos block;
+  CellsSeen cells_seen;
   std::vector<ObjectRef> children;
 
   std::size_t place_in_block = 0;

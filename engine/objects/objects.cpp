@@ -45,7 +45,7 @@ void prefetch(const void* start, int cache_lines) {
 void prefetch_after(const std::vector<ObjectRef>& handles, std::size_t current) {
   constexpr std::size_t lead = 4;
   if (current + 2 * lead >= handles.size()) return;
-  prefetch(Object::last_record_of(handles[current + 2 * lead]), 4);
+  prefetch(Object::last_record_of(handles[current + 2 * lead]), 5);
   if (const Object* soon = Object::of(handles[current + lead]); soon && soon->entity) {
     prefetch(soon->entity.get(), 5);
     prefetch(soon->properties, 3);
