@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "games/default/files/creative/browser.h"
 #include "games/default/files/creative/creative.h"
 
@@ -9,16 +13,26 @@ constexpr double hotbar_top = 6.93;
 
 Rect button_of(const CreativeTab& tab) { return {tab.pos.x, tab.pos.y}; }
 
+/// Along the top row, then down the side: the order of the places, not of the navigation.
+std::vector<const CreativeTab*> tabs_by_place() {
+  std::vector<const CreativeTab*> tabs;
+  for (const CreativeTab& tab : creative_tabs()) tabs.push_back(&tab);
+  std::sort(tabs.begin(), tabs.end(), [](const CreativeTab* a, const CreativeTab* b) {
+    return std::pair{a->pos.y, a->pos.x} < std::pair{b->pos.y, b->pos.x};
+  });
+  return tabs;
+}
+
 void add_tab_buttons(Form& form) {
-  for (const CreativeTab& tab : creative_tabs()) {
-    const bool on_the_side = tab.is_on_the_side();
+  for (const CreativeTab* tab : tabs_by_place()) {
+    const bool on_the_side = tab->is_on_the_side();
     form.image_button({
-        .rect = button_of(tab),
-        .field = tab.field,
+        .rect = button_of(*tab),
+        .field = tab->field,
         .image = on_the_side ? "blank.png" : "creative_tab.png",
         .pressed_image = on_the_side ? "" : "creative_tab_pressed.png",
     });
-    form.item_image(button_of(tab), tab.icon);
+    form.item_image(button_of(*tab), tab->icon);
   }
 }
 

@@ -53,18 +53,36 @@ TEST(ItemBrowser, OnlyTheHomeButtonsAndTheItemsHaveTooltips) {
   EXPECT_THAT(explained, ElementsAre("an item", "sethome_go", "sethome_set"));
 }
 
+/// The fields of a form's image buttons, in the order of the layout.
+std::vector<std::string> image_button_fields(const std::string& form) {
+  std::vector<std::string> fields;
+  for (std::size_t at = form.find("image_button["); at != std::string::npos;
+       at = form.find("image_button[", at + 1)) {
+    const std::string element = form.substr(at, form.find(']', at) - at);
+    fields.emplace_back(split(element, ';').at(2));
+  }
+  return fields;
+}
+
+TEST(ItemBrowser, TheTabButtonsRunAlongTheTopRowAndThenDownTheSide) {
+  World world(creative);
+  auto ann = browsing(world);
+  std::vector<std::string> tabs = image_button_fields(ann.inventory_form());
+  std::erase_if(tabs, [](const std::string& field) {
+    return contains(field, ":") || field.starts_with("creative_") || field.starts_with("sethome_");
+  });
+  EXPECT_THAT(tabs, ElementsAre("build", "stairs", "bluestone", "rail", "misc", "food", "tools", "matr",
+                                "brew", "default", "inv"));
+}
+
 /// The items that a tab lists, over all its pages.
 std::set<std::string> listed(TestPlayer& ann, std::string_view tab) {
   ann.send_fields({{std::string(tab), ""}});
   std::set<std::string> names;
   const std::string first_page = ann.inventory_form();
   do {
-    const std::string form = ann.inventory_form();
-    for (std::size_t at = form.find("image_button["); at != std::string::npos;
-         at = form.find("image_button[", at + 1)) {
-      const std::string element = form.substr(at, form.find(']', at) - at);
-      const std::string_view field = split(element, ';').at(2);
-      if (contains(field, ":")) names.emplace(field);
+    for (const std::string& field : image_button_fields(ann.inventory_form())) {
+      if (contains(field, ":")) names.insert(field);
     }
     ann.send_fields({{"creative_next", ""}});
   } while (ann.inventory_form() != first_page);
