@@ -92,9 +92,9 @@ void Beds::end_night(bool show_forms) {
 }
 
 void Beds::show_form(bool is_morning) {
-  // The count before the buttons, for whoever reads the form as text.
+  // The fixed part comes first, its button too; what changes follows it.
   Form form;
-  form.size(8, 11, true).no_prepend().include(gui_bg);
+  form.size(8, 11, true).no_prepend().include(gui_bg).exit_button({2, 10, 4, 0.75}, "leave", "Leave Bed");
   if (is_morning) {
     form.label({2.7, 9}, " Good morning.");
   } else {
@@ -103,7 +103,6 @@ void Beds::show_form(bool is_morning) {
       form.exit_button({2, 6, 4, 0.75}, "force", "Force night skip");
     }
   }
-  form.exit_button({2, 10, 4, 0.75}, "leave", "Leave Bed");
   for (const auto& [name, sleeper] : sleepers)
     engine.show_form(objects.player(name), form_name, form.layout());
 }

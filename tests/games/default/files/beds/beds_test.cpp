@@ -1,5 +1,8 @@
 #include "games/default/files/beds/beds.h"
 
+#include <algorithm>
+
+#include "games/default/files/default/forms.h"
 #include "tests/world.h"
 
 namespace loam {
@@ -100,6 +103,30 @@ TEST(Beds, AMajorityCanForceTheSkip) {
   bob.close_form();
   EXPECT_EQ(bob.pos(), (Vec3{9, 0.5, 9}));
   EXPECT_EQ(bob.movement_factors().speed, 2);
+}
+
+TEST(Beds, TheFormPutsItsLeaveButtonAheadOfTheCountOrTheMorning) {
+  World world({.multiplayer = true});
+  auto ann = world.join("ann");
+  make_night(world);
+
+  ann.rightclick(bed);
+  const std::string counting = world.seen.forms.back().layout;
+  world.wait(2);
+  const std::string morning = world.seen.forms.back().layout;
+
+  for (const auto& [layout, parts] : {
+           std::pair{counting,
+                     std::vector<std::string_view>{"size[8,11,true]", "no_prepend[]", gui_bg, "Leave Bed",
+                                                   "1 of 1 players are in bed", "Force night skip"}},
+           std::pair{morning, std::vector<std::string_view>{"size[8,11,true]", "no_prepend[]", gui_bg,
+                                                            "Leave Bed", " Good morning."}},
+       }) {
+    std::vector<std::size_t> places;
+    for (const std::string_view part : parts) places.push_back(layout.find(part));
+    EXPECT_THAT(places, Not(Contains(std::string::npos))) << layout;
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << layout;
+  }
 }
 
 TEST(Beds, TheForceButtonNeedsMoreThanHalfAsleep) {
