@@ -39,6 +39,23 @@ TEST(MobVitals, APunchDependsOnTimingArmorAndImmunity) {
   }
 }
 
+TEST(MobVitals, AKnockedBackMobPausesForAQuarterSecond) {
+  int customs = 0;
+  Pasture world({{"test:dummy", {.order = MobOrder::stand, .do_custom = [&customs](Mob&, double) {
+                                   ++customs;
+                                   return true;
+                                 }}}});
+  const ObjectRef dummy = world.put("test:dummy", {2, 1, 0});
+  world.step();
+
+  dummy.punch(blow(world.ann, 1));
+  customs = 0;
+  world.step(5);
+  EXPECT_EQ(customs, 0);
+  world.step();
+  EXPECT_EQ(customs, 1);
+}
+
 TEST(MobVitals, ASlowerWeaponWearsMore) {
   Pasture world;
   world.ann.hold("default:sword_steel");
