@@ -56,6 +56,21 @@ TEST(MobVitals, AKnockedBackMobPausesForAQuarterSecond) {
   EXPECT_EQ(customs, 1);
 }
 
+TEST(MobVitals, APlayerWhoPunchesOnceEveryFullIntervalHitsFullyEachTime) {
+  Pasture world(
+      {{"test:dummy",
+        {.order = MobOrder::stand, .passive = true, .hp_min = 100, .hp_max = 100, .knock_back = false}}});
+  const ObjectRef dummy = world.put("test:dummy", {2, 1, 0});
+  world.ann.hold("default:sword_steel");
+
+  for (int punch = 0; punch < 8; ++punch) {
+    const double before = health(dummy);
+    world.ann.click(dummy);
+    EXPECT_EQ(before - health(dummy), 6) << punch;
+    world.wait(0.8);
+  }
+}
+
 TEST(MobVitals, ASlowerWeaponWearsMore) {
   Pasture world;
   world.ann.hold("default:sword_steel");
