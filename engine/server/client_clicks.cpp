@@ -1,5 +1,6 @@
 // The two mouse buttons: using, punching, digging and placing.
 #include <cassert>
+#include <cmath>
 
 #include "engine/items/ignores_node_forms.h"
 #include "engine/server/client.h"
@@ -11,6 +12,9 @@ namespace {
 
 /// Longer than any tool needs to recover.
 constexpr double time_before_first_punch = 1000;
+/// A pause is counted to the microsecond, as the clock's sum of steps is not exact: a punch that comes one
+/// full punch interval after the last must be a full one.
+constexpr double pause_ticks_per_second = 1e6;
 
 /// What the handler gives goes into the slot that was wielded when it began.
 template <typename Handler, typename Event>
@@ -35,7 +39,10 @@ void punch_node(Engine& engine, Player player, const PointedThing& pointed) {
 
 void punch_object(Engine& engine, Player player, Session& session, ObjectRef object) {
   const double now = engine.clock.game_time();
-  const double pause = session.last_punch_time ? now - *session.last_punch_time : time_before_first_punch;
+  const double pause =
+      session.last_punch_time
+          ? std::round((now - *session.last_punch_time) * pause_ticks_per_second) / pause_ticks_per_second
+          : time_before_first_punch;
   session.last_punch_time = now;
   object.punch({player, pause, player.tool_capabilities(), (object.pos() - player.pos()).normalized()});
 }

@@ -1,5 +1,7 @@
 #include "games/default/files/hunger/hunger.h"
 
+#include "engine/core/clock.h"
+
 namespace loam {
 namespace {
 
@@ -27,9 +29,10 @@ int exhaustion_of(Exertion exertion) {
   return exertion == Exertion::digging ? HUNGER_EXHAUST_DIG : HUNGER_EXHAUST_MOVE;
 }
 
+/// Once a whole period has gathered, so that a player heals every four seconds at any step length.
 bool fires(double& timer, double dtime, double period) {
   timer += dtime;
-  if (timer <= period) return false;
+  if (timer < period - time_tolerance) return false;
   timer = 0;
   return true;
 }

@@ -72,7 +72,8 @@ void Mob::on_step(double dtime) {
   movement.falling(pos);
   movement.continue_turn();
 
-  if (movement.pause_timer > 0) {
+  // A pause that rounding leaves a hair above 0 is over, so that a quarter second is five steps of 0.05.
+  if (movement.pause_timer > time_tolerance) {
     movement.pause_timer -= dtime;
     return;
   }

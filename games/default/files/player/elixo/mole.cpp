@@ -1,5 +1,7 @@
 #include "games/default/files/player/elixo/mole.h"
 
+#include "engine/core/clock.h"
+
 namespace loam {
 namespace {
 
@@ -26,7 +28,8 @@ NodePos Moles::yaw_to_vector(double yaw) {
 
 void Moles::step(double dtime) {
   timer_ += dtime;
-  if (timer_ <= dig_interval) return;
+  // A pass is due once half a second has gathered, so that it comes twice a second at any step length.
+  if (timer_ < dig_interval - time_tolerance) return;
   timer_ = 0;
   for (const Player& player : objects.players()) {
     if (moles_.contains(player.name())) moledig(player.name());

@@ -47,6 +47,21 @@ TEST(Hunger, TheWellFedHealAndTheStarvingDie) {
   }
 }
 
+TEST(Hunger, AWellFedPlayerHealsEveryFourSeconds) {
+  World world;
+  auto ann = join_at_level(world, 16);
+  ann.set_hp(1);
+  std::vector<double> heals;
+  world.builtin().register_on_player_hpchange([&](Player, int change) {
+    if (change > 0) heals.push_back(world.engine().clock.game_time());
+  });
+
+  world.wait(20);
+
+  ASSERT_EQ(heals.size(), 5);
+  for (std::size_t i = 1; i < heals.size(); ++i) EXPECT_NEAR(heals[i] - heals[i - 1], 4, 1e-6) << i;
+}
+
 TEST(Hunger, PoisonHurtsOnceASecondButNeverKills) {
   for (const auto& [before, after] : {std::pair{10, 7}, {2, 1}}) {
     World world;
@@ -109,8 +124,8 @@ TEST(Hunger, WorkCostsALevelOnceItIsOverTheLimit) {
          ann.place("default:glass", {0, 1, 2});
          world.set({0, 1, 2}, "air");
        }},
-      // The walking check comes every eleventh step.
-      {"walking", 81, [](World& world, TestPlayer&) { world.step(11); }},
+      // The walking check comes every half second.
+      {"walking", 81, [](World& world, TestPlayer&) { world.wait(0.5); }},
   };
   for (const auto& row : cases) {
     World world;

@@ -39,6 +39,38 @@ TEST(MobVitals, APunchDependsOnTimingArmorAndImmunity) {
   }
 }
 
+TEST(MobVitals, AKnockedBackMobPausesForAQuarterSecond) {
+  int customs = 0;
+  Pasture world({{"test:dummy", {.order = MobOrder::stand, .do_custom = [&customs](Mob&, double) {
+                                   ++customs;
+                                   return true;
+                                 }}}});
+  const ObjectRef dummy = world.put("test:dummy", {2, 1, 0});
+  world.step();
+
+  dummy.punch(blow(world.ann, 1));
+  customs = 0;
+  world.step(5);
+  EXPECT_EQ(customs, 0);
+  world.step();
+  EXPECT_EQ(customs, 1);
+}
+
+TEST(MobVitals, APlayerWhoPunchesOnceEveryFullIntervalHitsFullyEachTime) {
+  Pasture world(
+      {{"test:dummy",
+        {.order = MobOrder::stand, .passive = true, .hp_min = 100, .hp_max = 100, .knock_back = false}}});
+  const ObjectRef dummy = world.put("test:dummy", {2, 1, 0});
+  world.ann.hold("default:sword_steel");
+
+  for (int punch = 0; punch < 8; ++punch) {
+    const double before = health(dummy);
+    world.ann.click(dummy);
+    EXPECT_EQ(before - health(dummy), 6) << punch;
+    world.wait(0.8);
+  }
+}
+
 TEST(MobVitals, ASlowerWeaponWearsMore) {
   Pasture world;
   world.ann.hold("default:sword_steel");

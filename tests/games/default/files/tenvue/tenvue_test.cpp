@@ -23,6 +23,22 @@ TEST(WieldedView, NamesAndDrawsANewItemAtMostOnceASecond) {
   EXPECT_EQ(ann.hud("itemname").value().text, "");
 }
 
+TEST(WieldedView, ANewItemIsShownOnceASecondHasGatheredAtAnyStepLength) {
+  for (const double step : {0.05, 0.1}) {
+    World world({.settings = {{"dedicated_server_step", cat(step)}}});
+    auto ann = world.join("ann");
+    world.wait(1.5);
+    ann.hold("default:sword_steel");
+    world.step();
+
+    ann.hold("default:stone");
+    world.step(static_cast<int>(std::lround(1 / step)) - 1);
+    EXPECT_EQ(ann.hud("itemname").value().text, "Steel Sword") << step;
+    world.step();
+    EXPECT_EQ(ann.hud("itemname").value().text, "Stone") << step;
+  }
+}
+
 TEST(WieldedView, ShowsAnOwnDescriptionUncolouredAndOnlyTheFirstLineOfATypes) {
   World world({.load = [](Game& game) {
     game.builtin.register_craftitem("test:map", {.description = "Map\nShows the way"});

@@ -99,6 +99,22 @@ TEST(Potions, AMoleGetsEachDropOnceAndNothingFromWhatItMayNotDig) {
   EXPECT_EQ(world.dropped("default:cobble"), 0);
 }
 
+TEST(Potions, AMoleDigsTwiceASecond) {
+  World world;
+  auto ann = world.join("ann");
+  ann.look(-90, 0);
+  world.module<Elixo>().moles.enable_mole_mode("ann");
+
+  int passes = 0;
+  for (int step = 0; step < 200; ++step) {
+    world.set({1, 1, 0}, "default:stone");
+    world.step();
+    passes += world.node_name({1, 1, 0}) == "air";
+  }
+
+  EXPECT_EQ(passes, 20);
+}
+
 TEST(Potions, AMoleDigsTowardsTheNearestLevelDirectionAndOnlyWhatIsSolid) {
   const struct {
     double yaw;
