@@ -174,6 +174,18 @@ RecordText& RecordText::field(std::string_view name, std::string_view text) {
   return *this;
 }
 
+RecordText& RecordText::field(std::string_view name, std::span<const std::string> texts) {
+  begin_field(name);
+  std::string_view separator;
+  text_ += '{';
+  for (const std::string& text : texts) {
+    text_ += std::exchange(separator, ", ");
+    text_ += quote_text(text);
+  }
+  text_ += '}';
+  return *this;
+}
+
 void RecordText::begin_field(std::string_view name) {
   text_ += std::exchange(separator_, ", ");
   write_field_name(text_, name);

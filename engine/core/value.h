@@ -1,8 +1,10 @@
 // The table serializer: what is saved as text, and read back without ever being evaluated.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,14 +78,22 @@ std::string serialize(const Value& value);
 /// Nothing for a text that is malformed or nested too deeply.
 std::optional<Value> deserialize(std::string_view text);
 
-/// The text that `serialize(Value::record(...))` gives for fields of numbers and texts, written without
-/// building the record: the periodic save takes a snapshot of thousands of small ones.
+/// The text that `serialize(Value::record(...))` gives for fields of numbers, texts, flags and lists of
+/// texts, written without building the record: the periodic save takes a snapshot of thousands of small ones.
 ///
 ///     RecordText().field("itemstring", item).field("age", age).text();
 class RecordText {
  public:
   RecordText& field(std::string_view name, double number);
   RecordText& field(std::string_view name, std::string_view text);
+  /// Only for a `bool` itself, which a number or a text would otherwise turn into.
+  template <std::same_as<bool> Flag>
+  RecordText& field(std::string_view name, Flag flag) {
+    begin_field(name);
+    text_ += flag ? "true" : "false";
+    return *this;
+  }
+  RecordText& field(std::string_view name, std::span<const std::string> texts);
   /// Left out when it is nothing, as a record leaves it out.
   template <typename T>
   RecordText& field(std::string_view name, const std::optional<T>& maybe) {

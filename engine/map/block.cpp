@@ -38,7 +38,25 @@ void at_width(int bits, const auto& work) {
   assert(bits == 0 && "bits_for gives a width that divides a word");
 }
 
+void unpack(const std::uint32_t* words, int bits, Block::Entries& entries) {
+  if (bits == 0) entries.fill(0);
+  at_width(bits, [&]<int width>() {
+    constexpr int per_word = 32 / width;
+    constexpr std::uint32_t mask = (1U << width) - 1;
+    for (int word = 0; word < block_volume / per_word; ++word) {
+      for (int n = 0; n < per_word; ++n) entries[word * per_word + n] = words[word] >> n * width & mask;
+    }
+  });
+}
+
 }  // namespace
+
+Block::Entries Block::Packed::entries() const {
+  assert(words.size() == std::size_t{block_volume} * bits / 32 && "the words hold every cell");
+  Entries entries;
+  unpack(words.data(), bits, entries);
+  return entries;
+}
 
 int Block::Mixture::find(Node node) {
   std::uint8_t& hinted = hint(node);
@@ -72,6 +90,11 @@ Block::Cells Block::cells() const {
   const Entries entries = unpacked();
   for (int index = 0; index < block_volume; ++index) cells[index] = palette_[entries[index]];
   return cells;
+}
+
+Block::Packed Block::packed() const {
+  if (is_uniform()) return {{uniform_}, {}, 0};
+  return {mixture_->palette, mixture_->words, bits_};
 }
 
 bool Block::put(int index, Node node) {
@@ -211,13 +234,7 @@ void Block::repack() { pack(unpacked(), bits_for(2 * mixture_->palette.size()));
 
 Block::Entries Block::unpacked() const {
   Entries entries;
-  if (bits_ == 0) entries.fill(0);
-  at_width(bits_, [&]<int bits>() {
-    constexpr int per_word = 32 / bits;
-    for (int word = 0; word < block_volume / per_word; ++word) {
-      for (int n = 0; n < per_word; ++n) entries[word * per_word + n] = words_[word] >> n * bits & mask_;
-    }
-  });
+  unpack(words_, bits_, entries);
   return entries;
 }
 

@@ -48,6 +48,19 @@ struct BlockExtras {
 class Block {
  public:
   using Cells = std::array<Node, block_volume>;
+  /// Entries of a palette, in the order of the cells.
+  using Entries = std::array<std::uint16_t, block_volume>;
+
+  /// The cells as a block keeps them, far less to copy than the cells themselves.
+  struct Packed {
+    /// Each cell is the entry of `palette` that its `bits` bits in `words` give; every cell is entry 0 when
+    /// `bits` is 0.
+    std::vector<Node> palette;
+    std::vector<std::uint32_t> words;
+    int bits = 0;
+
+    Entries entries() const;
+  };
 
   Block(BlockPos pos, Node filler) : pos(pos), uniform_(filler) {}
   Block(BlockPos pos, std::span<const Node, block_volume> cells);
@@ -63,6 +76,7 @@ class Block {
   }
   /// Every cell, quicker than one at a time.
   Cells cells() const;
+  Packed packed() const;
   NodePos pos_of(int index) const { return pos.origin() + cell_offset(index); }
   bool is_uniform() const { return !mixture_; }
 
@@ -118,8 +132,6 @@ class Block {
     /// Adds the node if it is new.
     int find(Node node);
   };
-
-  using Entries = std::array<std::uint16_t, block_volume>;
 
   int entry_at(int index) const {
     const unsigned bit = static_cast<unsigned>(index) * bits_;
@@ -185,7 +197,7 @@ class Block {
 
   // Kept by the store.
   bool changed : 1 = false;
-  bool encoded_ahead : 1 = false;
+  bool copied_ahead : 1 = false;
   bool listed_as_idle : 1 = false;
   /// One bit for each side on which there is known to be no block, loaded or stored.
   std::uint8_t bare_sides = 0;

@@ -32,23 +32,6 @@ class Plane {
   std::size_t mask_;
 };
 
-void write_nodes(ByteWriter& out, const Block& block, const ItemTypes& types) {
-  std::vector<std::uint16_t> numbers(types.id_count());
-  std::uint16_t count = 0;
-  out.u16(block.contents().size());
-  for (const ContentId id : block.contents()) {
-    out.text(types.def(id).name);
-    numbers[static_cast<std::size_t>(id)] = count++;
-  }
-  const Block::Cells cells = block.cells();
-  const auto number_at = [&](int i) { return numbers[static_cast<std::size_t>(cells[i].id)]; };
-  const int size = block.is_uniform() ? 1 : block_volume;
-  Plane::write(out, size, number_at);
-  Plane::write(out, count > 256 ? size : 1, [&](int i) { return number_at(i) >> 8; });
-  Plane::write(out, size, [&](int i) { return cells[i].light; });
-  Plane::write(out, size, [&](int i) { return cells[i].param2; });
-}
-
 std::unique_ptr<Block> read_nodes(ByteReader& in, BlockPos pos, const ItemTypes& types) {
   std::vector<ContentId> ids;
   for (int left = in.u16(); left > 0; --left) ids.push_back(types.id(types.resolve(in.text())));
@@ -149,17 +132,48 @@ void read_extras(ByteReader& in, BlockExtras& extras, const ItemTypes& types) {
 
 }  // namespace
 
-std::string encode_block(const Block& block, const ItemTypes& types) {
+// The names are written here, for the writing of the cells may be on a thread that must not read the types.
+BlockImage::BlockImage(const Block& block, const ItemTypes& types)
+    : cells_(block.packed()), name_count_(block.contents().size()), uniform_(block.is_uniform()) {
+  ByteWriter head;
+  head.u8(format_version);
+  head.u16(block.load_actions_passed);
+  write_sky(head, block.sky());
+  std::vector<std::uint16_t> numbers(types.id_count());
+  std::uint16_t count = 0;
+  head.u16(block.contents().size());
+  for (const ContentId id : block.contents()) {
+    head.text(types.def(id).name);
+    numbers[static_cast<std::size_t>(id)] = count++;
+  }
+  head_ = head.bytes();
+  numbers_.reserve(cells_.palette.size());
+  for (const Node node : cells_.palette) numbers_.push_back(numbers[static_cast<std::size_t>(node.id)]);
+
+  ByteWriter tail;
+  tail.u8(block.extras() != nullptr);
+  if (block.extras()) write_extras(tail, *block.extras());
+  tail_ = tail.bytes();
+}
+
+std::string BlockImage::encode() const {
   ByteWriter out;
-  // The planes, the sky and a little for the rest.
-  out.reserve(block.is_uniform() ? 64 : 4 * (block_volume + 1) + block_area + 64);
-  out.u8(format_version);
-  out.u16(block.load_actions_passed);
-  write_sky(out, block.sky());
-  write_nodes(out, block, types);
-  out.u8(block.extras() != nullptr);
-  if (block.extras()) write_extras(out, *block.extras());
+  const int size = uniform_ ? 1 : block_volume;
+  out.reserve(head_.size() + 4 * (size + 1) + tail_.size());
+  out.raw(head_);
+  const Block::Entries entries = cells_.entries();
+  const auto number_at = [&](int i) { return numbers_[entries[i]]; };
+  const auto node_at = [&](int i) { return cells_.palette[entries[i]]; };
+  Plane::write(out, size, number_at);
+  Plane::write(out, name_count_ > 256 ? size : 1, [&](int i) { return number_at(i) >> 8; });
+  Plane::write(out, size, [&](int i) { return node_at(i).light; });
+  Plane::write(out, size, [&](int i) { return node_at(i).param2; });
+  out.raw(tail_);
   return out.bytes();
+}
+
+std::string encode_block(const Block& block, const ItemTypes& types) {
+  return BlockImage(block, types).encode();
 }
 
 std::unique_ptr<Block> decode_block(BlockPos pos, std::string_view bytes, const ItemTypes& types) {

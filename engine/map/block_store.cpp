@@ -9,9 +9,20 @@
 namespace loam {
 namespace {
 
-constexpr int blocks_encoded_per_step = 48;
+constexpr int blocks_copied_per_step = 48;
 /// Beyond this many blocks it is quicker to list the whole world than to ask for each.
 constexpr int most_blocks_to_probe = 4096;
+
+/// A block as the save found it, encoded on the database's thread.
+class BlockRow : public RowMaker {
+ public:
+  BlockRow(const Block& block, const ItemTypes& types) : image_(block, types) {}
+
+  std::string make() const override { return image_.encode(); }
+
+ private:
+  BlockImage image_;
+};
 
 template <typename T>
 void sort_unique(std::vector<T>& list) {
@@ -51,7 +62,7 @@ Block& BlockStore::add_new(std::unique_ptr<Block> fresh) {
   Block& block = insert(std::move(fresh));
   erased_.erase(block.pos);
   mark_changed(block);
-  if (!block.is_uniform()) to_encode_.push_back(block.pos);
+  if (!block.is_uniform()) to_copy_.push_back(block.pos);
   return block;
 }
 
@@ -85,26 +96,26 @@ void BlockStore::unload_idle() {
   });
 }
 
-void BlockStore::encode_ahead() {
-  for (int done = 0; done < blocks_encoded_per_step && !to_encode_.empty(); ++done) {
-    if (Block* block = find(to_encode_.front())) {
-      encoded_[block->pos] = encode(*block);
-      block->encoded_ahead = true;
+void BlockStore::copy_ahead() {
+  for (int done = 0; done < blocks_copied_per_step && !to_copy_.empty(); ++done) {
+    if (Block* block = find(to_copy_.front())) {
+      copied_[block->pos] = copy(*block);
+      block->copied_ahead = true;
     }
-    to_encode_.pop_front();
+    to_copy_.pop_front();
   }
 }
 
-void BlockStore::encode_changed_ahead(int steps_to_save) {
-  // The last step before the save also takes the blocks that have changed again since they were encoded, so
+void BlockStore::copy_changed_ahead(int steps_to_save) {
+  // The last step before the save also takes the blocks that have changed again since they were copied, so
   // that the save is left with those that change in its own step.
   if (steps_to_save <= 1) changed_passed_ = 0;
   const std::size_t share = (changed_.size() - changed_passed_) / std::max(steps_to_save, 1);
   for (const std::size_t end = changed_passed_ + share; changed_passed_ < end; ++changed_passed_) {
     Block* block = find(BlockPos::from_key(changed_[changed_passed_]));
-    if (!block || block->encoded_ahead) continue;
-    encoded_[block->pos] = encode(*block);
-    block->encoded_ahead = true;
+    if (!block || block->copied_ahead) continue;
+    copied_[block->pos] = copy(*block);
+    block->copied_ahead = true;
   }
 }
 
@@ -116,22 +127,22 @@ void BlockStore::write_changes(Database::Transaction& transaction) {
     const BlockPos pos = BlockPos::from_key(key);
     Block* block = find(pos);
     if (!block) continue;
-    // Taken rather than copied; should this save be abandoned, the next encodes the block again.
-    std::string bytes = block->encoded_ahead ? std::move(encoded_.at(pos)) : encode(*block);
-    block->encoded_ahead = false;
-    transaction.write(BlockTable::nodes, pos, std::move(bytes), Packing::compressed);
+    // Taken from the copies; should this save be abandoned, the next copies the block again.
+    std::shared_ptr<const RowMaker> row = block->copied_ahead ? std::move(copied_.at(pos)) : copy(*block);
+    block->copied_ahead = false;
+    transaction.write(BlockTable::nodes, pos, std::move(row), Packing::compressed);
   }
 }
 
 void BlockStore::changes_saved() {
   for (const std::uint64_t key : changed_) {
-    if (Block* block = find(BlockPos::from_key(key))) block->changed = block->encoded_ahead = false;
+    if (Block* block = find(BlockPos::from_key(key))) block->changed = block->copied_ahead = false;
   }
   changed_.clear();
   changed_passed_ = 0;
   erased_.clear();
-  to_encode_.clear();
-  encoded_.clear();
+  to_copy_.clear();
+  copied_.clear();
   unload_idle();
 }
 
@@ -156,9 +167,9 @@ std::unique_ptr<Block> BlockStore::read(BlockPos pos) {
   }
 }
 
-std::string BlockStore::encode(Block& block) const {
+std::shared_ptr<const RowMaker> BlockStore::copy(Block& block) const {
   block.compact();
-  return encode_block(block, types_);
+  return std::make_shared<const BlockRow>(block, types_);
 }
 
 Block& BlockStore::insert(std::unique_ptr<Block> arriving) {

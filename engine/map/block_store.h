@@ -49,7 +49,7 @@ class BlockStore : public Saveable {
   Block& add_new(std::unique_ptr<Block> block);
   void erase(BlockPos pos);
   void mark_changed(Block& block) {
-    block.encoded_ahead = false;
+    block.copied_ahead = false;
     if (!block.changed) list_as_changed(block);
   }
 
@@ -60,18 +60,18 @@ class BlockStore : public Saveable {
   void unload_idle();
 
   /// Does a share of the next save's work on new blocks, so that no single step has to do it all.
-  void encode_ahead();
-  /// Encodes a share of the blocks changed since the last save, which is that many steps away. One that
-  /// changes again is encoded again, in the last step before the save or by the save.
-  void encode_changed_ahead(int steps_to_save);
+  void copy_ahead();
+  /// Copies a share of the blocks changed since the last save, which is that many steps away. One that
+  /// changes again is copied again, in the last step before the save or by the save.
+  void copy_changed_ahead(int steps_to_save);
   void write_changes(Database::Transaction& transaction) override;
   void changes_saved() override;
 
  private:
   Block* load_beside(Block& block, BlockSide side);
   std::unique_ptr<Block> read(BlockPos pos);
-  /// Compressed where it is stored.
-  std::string encode(Block& block) const;
+  /// Its row, which the database encodes and compresses where it stores it.
+  std::shared_ptr<const RowMaker> copy(Block& block) const;
   Block& insert(std::unique_ptr<Block> block);
   void unload(Block& block);
   void list_as_changed(Block& block);
@@ -89,11 +89,11 @@ class BlockStore : public Saveable {
 
   // Since the last save.
   std::vector<std::uint64_t> changed_;
-  /// How much of `changed_` has been encoded ahead.
+  /// How much of `changed_` has been copied ahead.
   std::size_t changed_passed_ = 0;
   std::set<BlockPos> erased_;
-  std::deque<BlockPos> to_encode_;
-  std::map<BlockPos, std::string> encoded_;
+  std::deque<BlockPos> to_copy_;
+  std::map<BlockPos, std::shared_ptr<const RowMaker>> copied_;
 };
 
 }  // namespace loam

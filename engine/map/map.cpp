@@ -127,10 +127,10 @@ void Map::step(double dtime) {
   parts_->periodic_actions.step(parts_->clock.game_time(), dtime);
   parts_->liquids.step();
   parts_->light.settle();
-  parts_->store.encode_ahead();
+  parts_->store.copy_ahead();
 }
 
-void Map::prepare_save(int steps_to_save) { parts_->store.encode_changed_ahead(steps_to_save); }
+void Map::prepare_save(int steps_to_save) { parts_->store.copy_changed_ahead(steps_to_save); }
 
 void Map::report_changes(bool on) { parts_->reports_changes = on; }
 

@@ -79,8 +79,12 @@ bool is_marked_read_only(const std::filesystem::path& path) {
 }  // namespace
 
 struct Database::Row {
-  /// Nothing for a row to erase.
+  bool erases() const { return !data && !maker; }
+  std::string bytes() const { return maker ? maker->make() : *data; }
+
+  /// Nothing for a row to erase, or one that is made.
   std::optional<std::string> data;
+  std::shared_ptr<const RowMaker> maker;
   Packing packing = Packing::as_is;
 };
 
@@ -152,15 +156,17 @@ struct Database::Connection {
   }
 
   void store(const Table& table, auto key, const Row& row) {
-    if (!row.data) {
+    if (row.erases()) {
       table.erase.run().bind(key).next();
       return;
     }
+    const std::string made = row.maker ? row.maker->make() : std::string();
+    const std::string& data = row.maker ? made : *row.data;
     std::string packed;
     if (row.packing != Packing::as_is) {
-      packed = (row.packing == Packing::compressed ? compressor : fast_compressor).compress(*row.data);
+      packed = (row.packing == Packing::compressed ? compressor : fast_compressor).compress(data);
     }
-    table.write.run().bind(key).bind_blob(row.packing == Packing::as_is ? *row.data : packed).next();
+    table.write.run().bind(key).bind_blob(row.packing == Packing::as_is ? data : packed).next();
   }
 
   SqliteFile file;
@@ -171,15 +177,15 @@ struct Database::Connection {
 namespace {
 
 std::optional<std::string> read_pending(const auto* row) {
-  if (!row->data) return std::nullopt;
-  return row->packing == Packing::as_is ? *row->data : compress(*row->data);
+  if (row->erases()) return std::nullopt;
+  return row->packing == Packing::as_is ? row->bytes() : compress(row->bytes());
 }
 
 template <typename Key>
 void apply_pending(std::vector<Key>& keys, const auto& rows) {
   std::erase_if(keys, [&](const Key& key) { return rows.contains(key); });
   for (const auto& [key, row] : rows) {
-    if (row.data) keys.push_back(key);
+    if (!row.erases()) keys.push_back(key);
   }
   std::sort(keys.begin(), keys.end());
 }
@@ -290,7 +296,12 @@ Database::Transaction::Transaction(Database& database)
 Database::Transaction::~Transaction() = default;
 
 void Database::Transaction::write(BlockTable table, BlockPos block, std::string data, Packing packing) {
-  rows_->blocks[static_cast<std::size_t>(table)][key_of(block)] = {std::move(data), packing};
+  rows_->blocks[static_cast<std::size_t>(table)][key_of(block)] = {std::move(data), nullptr, packing};
+}
+
+void Database::Transaction::write(BlockTable table, BlockPos block, std::shared_ptr<const RowMaker> data,
+                                  Packing packing) {
+  rows_->blocks[static_cast<std::size_t>(table)][key_of(block)] = {{}, std::move(data), packing};
 }
 
 void Database::Transaction::write(NameTable table, std::string_view name, std::string data) {

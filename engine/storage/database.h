@@ -21,6 +21,14 @@ enum class NameTable { world, players, modules, rollback };
 /// How a row is packed on its way into the file.
 enum class Packing { as_is, compressed, compressed_fast };
 
+/// A row's data, made where the row is stored, on the writer's thread: it holds its own copy of everything
+/// that it reads, and never changes.
+class RowMaker {
+ public:
+  virtual ~RowMaker() = default;
+  virtual std::string make() const = 0;
+};
+
 /// The one SQLite file of a world. Every failure is thrown as an `Error` that a person can act on.
 ///
 /// A file is written beside the caller, on a thread of its own with a connection of its own, so that storing
@@ -52,6 +60,7 @@ class Database {
     ~Transaction();
 
     void write(BlockTable table, BlockPos block, std::string data, Packing packing = Packing::as_is);
+    void write(BlockTable table, BlockPos block, std::shared_ptr<const RowMaker> data, Packing packing);
     void write(NameTable table, std::string_view name, std::string data);
     void erase(BlockTable table, BlockPos block);
     void erase(NameTable table, std::string_view name);

@@ -35,6 +35,10 @@ TEST(Value, ARecordWrittenFieldByFieldIsTheRecordsText) {
                 .field(odd, odd)
                 .field("2nd", -1e-300)
                 .field("inf", std::numeric_limits<double>::infinity())
+                .field("tamed", true)
+                .field("child", false)
+                .field("textures", std::vector<std::string>{"a.png", odd})
+                .field("none", std::vector<std::string>{})
                 .text(),
             serialize(Value::record({{"itemstring", "default:dirt 3"},
                                      {"age", 0.1 + 0.2},
@@ -42,7 +46,11 @@ TEST(Value, ARecordWrittenFieldByFieldIsTheRecordsText) {
                                      {"dropped_by", ann},
                                      {odd, odd},
                                      {"2nd", -1e-300},
-                                     {"inf", std::numeric_limits<double>::infinity()}})));
+                                     {"inf", std::numeric_limits<double>::infinity()},
+                                     {"tamed", true},
+                                     {"child", false},
+                                     {"textures", Value::list({"a.png", odd})},
+                                     {"none", Value::list()}})));
 }
 
 TEST(Value, ANumberKeyReadsAsItsText) {

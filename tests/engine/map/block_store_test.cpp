@@ -1,3 +1,5 @@
+#include "engine/map/block_codec.h"
+#include "engine/storage/bytes.h"
 #include "tests/engine/map/bare_map.h"
 #include "tests/world.h"
 
@@ -10,7 +12,7 @@ TEST(BlockStore, KeepsUnknownNodesWithTheirContentsAndResolvesAliases) {
   BareMap map;
   map.set(home, "gone:chest");
   map.set(home.above(), "old:stone");
-  map.step();  // The block is encoded ahead of the save, and then changes again.
+  map.step();  // The block is copied ahead of the save, and then changes again.
   map->meta(home).set("owner", "ann");
   map->inventory(home).set_size("main", 2);
   map->inventory(home).set_stack("main", 1, map.types.stack("gone:gem 3"));
@@ -27,7 +29,7 @@ TEST(BlockStore, KeepsUnknownNodesWithTheirContentsAndResolvesAliases) {
   EXPECT_EQ(Metadata::from_value(metadata.to_value(), map.types), metadata);
 }
 
-TEST(BlockStore, ABlockEncodedAheadOfTheSaveIsSavedAsItIsAtTheSave) {
+TEST(BlockStore, ABlockCopiedAheadOfTheSaveIsSavedAsItIsAtTheSave) {
   BareMap map;
   map.set(home, "stone");
   map.restart();
@@ -43,6 +45,27 @@ TEST(BlockStore, ABlockEncodedAheadOfTheSaveIsSavedAsItIsAtTheSave) {
   EXPECT_EQ(map.types.name(map->get_loading(home.above())), "stone");
   EXPECT_EQ(map->meta(home).get("owner"), "ann");
   EXPECT_EQ(map.types.name(map->get_loading(next_door)), "stone");
+}
+
+TEST(BlockStore, ASaveStoresItsBlocksAsTheyWereInItsStepThoughTheyChangeBeforeTheyAreWritten) {
+  BareMap map;
+  map.set(home, "stone");
+  map->meta(home).set("owner", "ann");
+  map->prepare_save(0);
+  map.set(next_door, "stone");
+  Database::Transaction transaction(*map.database);
+  map->write_changes(transaction);
+  transaction.commit_beside();
+  map->changes_saved();
+  for (const NodePos pos : {home, next_door}) map.set(pos, "glass");
+  map->meta(home).set("owner", "bob");
+
+  for (const NodePos pos : {home, next_door}) {
+    const BlockPos block = BlockPos::of(pos);
+    const auto stored = decode_block(
+        block, decompress(map.database->read(BlockTable::nodes, block).value()).value(), map.types);
+    EXPECT_EQ(map.types.name((*stored)[cell_index(pos)]), "stone");
+  }
 }
 
 TEST(BlockStore, AChangedBlockLeavesMemoryOnlyThroughASaveThatSucceeds) {

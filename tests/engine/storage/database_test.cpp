@@ -28,6 +28,17 @@ std::size_t bytes_mapped() {
   return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+/// Made where it is stored.
+class MadeRow : public RowMaker {
+ public:
+  explicit MadeRow(std::string data) : data_(std::move(data)) {}
+
+  std::string make() const override { return data_; }
+
+ private:
+  std::string data_;
+};
+
 /// Stores a row while the process has room for it, but not for the stack of a new thread.
 bool stores_without_a_thread_to_spare() {
   const ScratchDirectory directory;
@@ -87,6 +98,8 @@ TEST(Database, ReadsWhatIsBeingStoredBesideItAsStored) {
   for (int save = 0; save < 2; ++save) {
     Database::Transaction transaction(*database);
     transaction.write(BlockTable::nodes, {1, 0, 0}, cat("nodes ", save), Packing::compressed);
+    transaction.write(BlockTable::nodes, {4, 0, 0}, std::make_shared<MadeRow>(cat("made ", save)),
+                      Packing::compressed);
     transaction.erase(BlockTable::nodes, {2, 0, 0});
     transaction.write(BlockTable::nodes, {-3, 0, 0}, "new");
     transaction.erase(NameTable::players, "ann");
@@ -94,8 +107,10 @@ TEST(Database, ReadsWhatIsBeingStoredBesideItAsStored) {
     transaction.commit_beside();
 
     EXPECT_EQ(decompress(database->read(BlockTable::nodes, {1, 0, 0}).value()), cat("nodes ", save));
+    EXPECT_EQ(decompress(database->read(BlockTable::nodes, {4, 0, 0}).value()), cat("made ", save));
     EXPECT_EQ(database->read(BlockTable::nodes, {2, 0, 0}), std::nullopt);
-    EXPECT_THAT(database->blocks(BlockTable::nodes), ElementsAre(BlockPos{-3, 0, 0}, BlockPos{1, 0, 0}));
+    EXPECT_THAT(database->blocks(BlockTable::nodes),
+                ElementsAre(BlockPos{-3, 0, 0}, BlockPos{1, 0, 0}, BlockPos{4, 0, 0}));
     EXPECT_THAT(database->names(NameTable::players), ElementsAre("bob"));
   }
   EXPECT_EQ(database->finish_writing(), std::nullopt);
@@ -103,7 +118,9 @@ TEST(Database, ReadsWhatIsBeingStoredBesideItAsStored) {
   database = Database::open(directory / "world");
 
   EXPECT_EQ(decompress(database->read(BlockTable::nodes, {1, 0, 0}).value()), "nodes 1");
-  EXPECT_THAT(database->blocks(BlockTable::nodes), ElementsAre(BlockPos{-3, 0, 0}, BlockPos{1, 0, 0}));
+  EXPECT_EQ(decompress(database->read(BlockTable::nodes, {4, 0, 0}).value()), "made 1");
+  EXPECT_THAT(database->blocks(BlockTable::nodes),
+              ElementsAre(BlockPos{-3, 0, 0}, BlockPos{1, 0, 0}, BlockPos{4, 0, 0}));
   EXPECT_EQ(database->read(NameTable::players, "bob"), "new");
   EXPECT_THAT(database->names(NameTable::players), ElementsAre("bob"));
 }

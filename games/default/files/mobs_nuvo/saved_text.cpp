@@ -18,16 +18,13 @@ constexpr Limits modest{0, 100};
 
 class FieldWriter {
  public:
-  void operator()(std::string_view name, const auto& field, Limits = {}) { put(name, field); }
+  void operator()(std::string_view name, const auto& field, Limits = {}) { text_.field(name, field); }
   void operator()(std::string_view name, DogshootMode mode) {
-    if (mode != DogshootMode::by_distance) put(name, static_cast<int>(mode));
-  }
-  void operator()(std::string_view name, const TextureSet& textures) {
-    put(name, Value::list({textures.begin(), textures.end()}));
+    if (mode != DogshootMode::by_distance) text_.field(name, static_cast<int>(mode));
   }
   template <typename Enum, std::size_t count>
   void operator()(std::string_view name, Enum field, const Words<count>& words) {
-    put(name, words[static_cast<std::size_t>(field)]);
+    text_.field(name, words[static_cast<std::size_t>(field)]);
   }
   /// What a mob has not changed goes on following its definition.
   template <typename T, typename... More>
@@ -35,12 +32,10 @@ class FieldWriter {
     if (field != usual) (*this)(name, field, more...);
   }
 
-  Value record() && { return Value::record(std::move(fields_)); }
+  std::string text() const { return text_.text(); }
 
  private:
-  void put(std::string_view name, Value value) { fields_.emplace_back(name, std::move(value)); }
-
-  std::vector<Value::Field> fields_;
+  RecordText text_;
 };
 
 /// Leaves a field as it is when the saved one is missing or makes no sense.
@@ -125,7 +120,7 @@ void Mob::each_saved_field(Self& mob, Visit& field) {
 std::string Mob::snapshot() const {
   FieldWriter writer;
   each_saved_field(*this, writer);
-  return serialize(std::move(writer).record());
+  return writer.text();
 }
 
 void Mob::load(const Value& saved) {
