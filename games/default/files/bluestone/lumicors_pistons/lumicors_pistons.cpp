@@ -109,6 +109,11 @@ void Pistons::register_extended(const PistonKind& kind) {
       .node_box = FixedBoxes{{box_in_sixteenths({-8, -8, -5}, {8, 8, 8})}},
       .carries_light = true,
       .drop = kind.retracted,
+      // Whatever took the piston finishes first: a move lifts it and its pusher apart and sets both down.
+      .after_destruct =
+          [this, &kind](NodePos pos, Node old_node) {
+            builtin.after(0, [this, &kind, pos, old_node] { remove_stray_pusher(kind, pos, old_node); });
+          },
       .after_dig_node = [this,
                          &kind](const Dig& dug) { remove_pusher_and_let_fall(kind, dug.pos, dug.node); },
       .on_blast = lumicor_.blast_handler(),
@@ -184,6 +189,13 @@ bool Pistons::remove_pusher(const PistonKind& kind, NodePos pos, Node node) {
 
 void Pistons::remove_pusher_and_let_fall(const PistonKind& kind, NodePos pos, Node node) {
   if (remove_pusher(kind, pos, node)) builtin.check_for_falling(pos + push_dir(node));
+}
+
+/// The pusher of a piston that went otherwise than by a dig or a retraction, unless the piston is back.
+void Pistons::remove_stray_pusher(const PistonKind& kind, NodePos pos, Node old_node) {
+  const Node now = map.get(pos), front = map.get(pos + push_dir(old_node));
+  const bool is_held = now.id == types.id(kind.extended) && now.param2 == old_node.param2;
+  if (!is_held && front.param2 == old_node.param2) remove_pusher_and_let_fall(kind, pos, old_node);
 }
 
 void Pistons::orient(NodePos pos, Player placer) {

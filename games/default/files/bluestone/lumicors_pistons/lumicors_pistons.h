@@ -22,6 +22,7 @@ class Pistons : Services {
   void retract(const PistonKind& kind, NodePos pos, Node node);
   bool remove_pusher(const PistonKind& kind, NodePos pos, Node node);
   void remove_pusher_and_let_fall(const PistonKind& kind, NodePos pos, Node node);
+  void remove_stray_pusher(const PistonKind& kind, NodePos pos, Node old_node);
   void orient(NodePos pos, Player placer);
   void play(std::string_view sound, NodePos pos);
 

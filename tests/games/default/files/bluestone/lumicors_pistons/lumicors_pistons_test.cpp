@@ -1,3 +1,4 @@
+#include "games/default/files/tnt/tnt.h"
 #include "tests/games/default/files/bluestone/circuit_world.h"
 
 namespace loam {
@@ -251,6 +252,19 @@ TEST(Pistons, SandFallsWhenThePusherUnderItGoes) {
 
   EXPECT_TRUE(world.wait_until([&] { return world.node_name(at(1)) == "default:sand"; }, 2));
   EXPECT_EQ(ann.count(piston) + world.dropped(piston), 1);
+}
+
+TEST(Pistons, APusherGoesWithAPistonThatABlastTakes) {
+  PistonWorld world;
+  world.join("ann");
+  world.power_on();
+  world.set(at(1).above(), "default:sand");
+
+  // The pusher lies just outside the blast.
+  world.module<Tnt>().explode(at(-3));
+
+  EXPECT_EQ(world.node_name(at(0)), "air");
+  EXPECT_TRUE(world.wait_until([&] { return world.node_name(at(1)) == "default:sand"; }, 2));
 }
 
 TEST(Pistons, ASteepLookStandsThemOnEnd) {
