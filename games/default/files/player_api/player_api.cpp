@@ -29,7 +29,10 @@ PlayerApi::PlayerApi(Builtin& builtin) : Services(builtin) {
     looks_.erase(player.name());
   });
   builtin.register_on_joinplayer([this](Player player) { welcome(player); });
-  builtin.register_on_newplayer([this](Player player) { give_kit(player); });
+  // Settled at the start, as the hand is: a creative switch flipped during play waits for the next start.
+  if (engine.settings.flag("creative_mode") != true || !engine.is_singleplayer()) {
+    builtin.register_on_newplayer([this](Player player) { give_kit(player); });
+  }
   builtin.register_on_dieplayer([this](Player player) {
     spill_inventory(player);
     unseat(player, Seat::Dismount::death);
@@ -53,7 +56,6 @@ void PlayerApi::welcome(Player player) {
 }
 
 void PlayerApi::give_kit(Player player) const {
-  if (engine.settings.flag("creative_mode") == true && engine.is_singleplayer()) return;
   for (const std::string_view item : starter_kit) player.inventory().add("main", item);
 }
 

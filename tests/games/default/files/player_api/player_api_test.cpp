@@ -19,6 +19,17 @@ TEST(PlayerApi, NewcomersGetTheKitOnceExceptInCreativeSinglePlayer) {
   }
 }
 
+TEST(PlayerApi, CreativeModeSetDuringPlayLeavesTheKitAsTheStartHadIt) {
+  for (const bool creative_at_start : {false, true}) {
+    SCOPED_TRACE(creative_at_start ? "creative at the start" : "survival at the start");
+    World world({.settings = {{"creative_mode", creative_at_start ? "true" : "false"}}});
+    auto ann = world.join("ann");
+    ann.say(cat("/set creative_mode ", creative_at_start ? "false" : "true"));
+    ann.leave();
+    EXPECT_EQ(world.join_with_kit("bob").inventory().is_empty("main"), creative_at_start);
+  }
+}
+
 TEST(PlayerApi, TheAnimationFollowsTheKeysUnlessThePlayerIsAttached) {
   World world;
   auto ann = world.join("ann");
