@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/value.h"
@@ -8,6 +9,13 @@ namespace loam {
 
 /// Steps add up inexactly: what is due within this many seconds is due now.
 inline constexpr double time_tolerance = 1e-6;
+
+/// Whether a timer that has gathered `seconds` of steps has come to `period`, as exact sums would have.
+constexpr bool has_reached(double seconds, double period) { return seconds >= period - time_tolerance; }
+/// Whether a countdown that has `seconds_left` is over, as exact differences would have it.
+constexpr bool has_run_out(double seconds_left) { return seconds_left <= time_tolerance; }
+/// A span of game time to the microsecond, which is what a difference of two sums of steps means.
+inline double to_the_microsecond(double seconds) { return std::round(seconds * 1e6) / 1e6; }
 
 /// Every time that the game knows. All of them move only when the server steps.
 class Clock {

@@ -5,9 +5,6 @@
 namespace loam {
 namespace {
 
-/// Times count to the microsecond, so that twenty steps of 0.05 s make one second exactly.
-constexpr double ticks_per_second = 1e6;
-
 const RunningTimer* timer_of(MapCell cell) {
   if (!cell || !cell.block->extras()) return nullptr;
   const auto& timers = cell.block->extras()->timers;
@@ -37,8 +34,9 @@ void NodeTimers::stop(MapCell cell) {
 std::optional<NodeTimer> NodeTimers::state(MapCell cell) const {
   const RunningTimer* running = timer_of(cell);
   if (!running) return std::nullopt;
-  const double ticks = std::round((clock_.game_time() - running->started) * ticks_per_second);
-  return NodeTimer{.timeout = running->timeout, .elapsed = ticks / ticks_per_second};
+  // To the microsecond, so that twenty steps of 0.05 s make one second exactly.
+  return NodeTimer{.timeout = running->timeout,
+                   .elapsed = to_the_microsecond(clock_.game_time() - running->started)};
 }
 
 void NodeTimers::block_activated(const Block& block) {
@@ -55,7 +53,7 @@ void NodeTimers::step() {
   // Listed first, so that a timer which a handler starts waits for the next step, however short it is.
   std::vector<Entry> due;
   for (const Entry& entry : queue_) {
-    if (entry.first > clock_.game_time() + 1 / ticks_per_second) break;
+    if (entry.first > clock_.game_time() + time_tolerance) break;
     due.push_back(entry);
   }
   for (const Entry& entry : due) {

@@ -1,6 +1,5 @@
 // The two mouse buttons: using, punching, digging and placing.
 #include <cassert>
-#include <cmath>
 
 #include "engine/items/ignores_node_forms.h"
 #include "engine/server/client.h"
@@ -12,9 +11,6 @@ namespace {
 
 /// Longer than any tool needs to recover.
 constexpr double time_before_first_punch = 1000;
-/// A pause is counted to the microsecond, as the clock's sum of steps is not exact: a punch that comes one
-/// full punch interval after the last must be a full one.
-constexpr double pause_ticks_per_second = 1e6;
 
 /// What the handler gives goes into the slot that was wielded when it began.
 template <typename Handler, typename Event>
@@ -39,10 +35,9 @@ void punch_node(Engine& engine, Player player, const PointedThing& pointed) {
 
 void punch_object(Engine& engine, Player player, Session& session, ObjectRef object) {
   const double now = engine.clock.game_time();
+  // A punch that comes one full punch interval after the last is a full one.
   const double pause =
-      session.last_punch_time
-          ? std::round((now - *session.last_punch_time) * pause_ticks_per_second) / pause_ticks_per_second
-          : time_before_first_punch;
+      session.last_punch_time ? to_the_microsecond(now - *session.last_punch_time) : time_before_first_punch;
   session.last_punch_time = now;
   object.punch({player, pause, player.tool_capabilities(), (object.pos() - player.pos()).normalized()});
 }
@@ -153,7 +148,7 @@ double Client::dig_time_left() const {
   const Session* session = engine_->sessions.find(player_);
   if (!session || !session->digging) return 0;
   const double left = session->digging->start_time + session->digging->duration - engine_->clock.game_time();
-  return left > time_tolerance ? left : 0;
+  return has_run_out(left) ? 0 : left;
 }
 
 Outcome Client::finish_dig() {

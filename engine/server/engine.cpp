@@ -190,7 +190,7 @@ void Engine::step() {
   });
   if (!stepped) return;
   const double until_save = next_save_time_ - clock.game_time();
-  if (until_save <= time_tolerance) {
+  if (has_run_out(until_save)) {
     (void)start_save();
   } else if (until_save < steps_preparing_a_save * step_length_ + time_tolerance) {
     map.prepare_save(static_cast<int>(std::lround(until_save / step_length_)));

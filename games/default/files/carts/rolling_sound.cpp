@@ -12,7 +12,7 @@ constexpr double overlap_seconds = 0.2;
 
 void RollingSound::step(ObjectRef cart, double top_speed, double dtime) {
   // The first step only sets the clock; a restart comes at the step after the one that runs it out.
-  if (!seconds_left_ || *seconds_left_ > time_tolerance) {
+  if (!seconds_left_ || !has_run_out(*seconds_left_)) {
     seconds_left_ = seconds_left_ ? *seconds_left_ - dtime : restart_interval;
     return;
   }

@@ -34,7 +34,7 @@ FlameSound::FlameSound(Builtin& builtin) : Services(builtin) {
 void FlameSound::step(Player player, double dtime) {
   Listener& listener = listeners_[player.name()];
   listener.since_update += dtime;
-  if (listener.since_update < update_interval - time_tolerance) return;
+  if (!has_reached(listener.since_update, update_interval)) return;
   listener.since_update = 0;
   update_player_sound(player);
 }

@@ -29,10 +29,9 @@ int exhaustion_of(Exertion exertion) {
   return exertion == Exertion::digging ? HUNGER_EXHAUST_DIG : HUNGER_EXHAUST_MOVE;
 }
 
-/// Once a whole period has gathered, so that a player heals every four seconds at any step length.
 bool fires(double& timer, double dtime, double period) {
   timer += dtime;
-  if (timer < period - time_tolerance) return false;
+  if (!has_reached(timer, period)) return false;
   timer = 0;
   return true;
 }

@@ -13,7 +13,7 @@ enum Counter : std::size_t { egg_timer_counter };
 bool lay_eggs(Mob& chicken, double dtime) {
   double& egg_timer = chicken.counter(egg_timer_counter);
   egg_timer += dtime;
-  if (egg_timer < laying_interval - time_tolerance) return true;
+  if (!has_reached(egg_timer, laying_interval)) return true;
   egg_timer = 0;
 
   if (!chicken.breeding.child && chicken.random.one_in(laying_chance)) {

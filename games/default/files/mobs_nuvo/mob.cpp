@@ -62,7 +62,7 @@ void Mob::on_step(double dtime) {
   const Vec3 pos = object.pos();
   // What is left over counts toward the next look, so that it comes four times a second at any step length.
   node_timer += dtime;
-  if (node_timer >= foot_node_interval - time_tolerance) {
+  if (has_reached(node_timer, foot_node_interval)) {
     const double looks_due = std::floor((node_timer + time_tolerance) / foot_node_interval);
     node_timer -= looks_due * foot_node_interval;
     environment.read_foot_node(pos);
@@ -72,8 +72,7 @@ void Mob::on_step(double dtime) {
   movement.falling(pos);
   movement.continue_turn();
 
-  // A pause that rounding leaves a hair above 0 is over, so that a quarter second is five steps of 0.05.
-  if (movement.pause_timer > time_tolerance) {
+  if (!has_run_out(movement.pause_timer)) {
     movement.pause_timer -= dtime;
     return;
   }
@@ -81,7 +80,7 @@ void Mob::on_step(double dtime) {
 
   timer += dtime;
   if (state != MobState::attack) {
-    if (timer < pass_interval - time_tolerance) return;
+    if (!has_reached(timer, pass_interval)) return;
     timer = 0;
   }
   if (timer > longest_attack_clock) timer = 1;

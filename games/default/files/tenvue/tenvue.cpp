@@ -40,7 +40,7 @@ Tenvue::Tenvue(Builtin& builtin, Armor& armor) : Services(builtin), armor_(armor
 void Tenvue::follow_hand(Player player, double dtime) {
   Shown& shown = shown_[player.name()];
   shown.seconds += dtime;
-  if (shown.seconds < update_time - time_tolerance) return;
+  if (!has_reached(shown.seconds, update_time)) return;
 
   const ItemStack stack = player.wielded_item();
   if (stack.name() == shown.item) return;

@@ -77,7 +77,7 @@ void ActionQueue::run_pass(double elapsed) {
   due_.clear();
   for (std::size_t slot = 0; slot < taken_.size(); ++slot) {
     if (taken_[slot].replaced) continue;
-    if (CircuitAction& action = taken_[slot].action; action.time > time_tolerance) {
+    if (CircuitAction& action = taken_[slot].action; !has_run_out(action.time)) {
       action.time -= elapsed;
       append(std::move(action));
     } else {

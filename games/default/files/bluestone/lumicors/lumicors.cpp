@@ -94,7 +94,7 @@ Lumicor::HeldBack::~HeldBack() {
 
 void Lumicor::step(double dtime) {
   running_time_ += dtime;
-  if (running_time_ < resume_time_ - time_tolerance) return;
+  if (!has_reached(running_time_, resume_time_)) return;
   since_pass_ += dtime;
   if (since_pass_ > delay_time_ + time_tolerance) queue.run_pass(std::exchange(since_pass_, 0));
 }

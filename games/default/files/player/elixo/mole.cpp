@@ -28,8 +28,7 @@ NodePos Moles::yaw_to_vector(double yaw) {
 
 void Moles::step(double dtime) {
   timer_ += dtime;
-  // A pass is due once half a second has gathered, so that it comes twice a second at any step length.
-  if (timer_ < dig_interval - time_tolerance) return;
+  if (!has_reached(timer_, dig_interval)) return;
   timer_ = 0;
   for (const Player& player : objects.players()) {
     if (moles_.contains(player.name())) moledig(player.name());
