@@ -1,3 +1,6 @@
+#include <span>
+#include <vector>
+
 #include "games/default/files/beds/beds.h"
 #include "games/default/files/default/forms.h"
 
@@ -66,7 +69,9 @@ void Beds::get_up(Player player, Seat::Dismount why) {
 }
 
 void Beds::kick_players() {
-  for (const Player& player : objects.players()) {
+  // Getting up runs the seat's handlers, which may send a player away.
+  const std::span<const Player> connected = objects.players();
+  for (const Player player : std::vector(connected.begin(), connected.end())) {
     if (sleepers.contains(player.name())) stand_up(player);
   }
 }

@@ -11,7 +11,7 @@ MobNodeSets node_sets(const ItemTypes& types) {
       .igniter = types.node_set({"group:igniter"}),
       .land = types.node_set({"group:soil", "group:stone", "group:sand", "default:ice", "default:snowblock"}),
       .fences = types.node_set({"group:fence"}),
-      .snow_layer = {types, [](std::string_view name) { return name == "default:snow"; }},
+      .snow_layer = types.node_set({"default:snow"}),
       .fences_and_gates = {
           types, [](std::string_view name) { return contains(name, "fence") || contains(name, "gate"); }}};
 }

@@ -76,7 +76,7 @@ struct MobNodeSets {
   /// No higher than a step, yet they pen a mob in.
   const NodeSet& fences;
   /// What a mob neither jumps onto nor stops at.
-  NodesNamed snow_layer;
+  const NodeSet& snow_layer;
   /// What a mob stops at rather than jumping.
   NodesNamed fences_and_gates;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
-#include <vector>
 
 #include "engine/items/item_types.h"
 
@@ -13,25 +13,21 @@ namespace loam {
 class NodesNamed {
  public:
   NodesNamed(const ItemTypes& types, std::function<bool(std::string_view name)> test)
-      : types_(types), test_(std::move(test)) {}
+      : types_(types), test_(std::move(test)), members_(types) {}
 
   bool contains(ContentId id) const {
-    if (revision_ != types_.revision()) catch_up();
-    return members_[static_cast<std::size_t>(id)];
+    Membership& member = members_[id];
+    if (member == Membership::unknown)
+      member = test_(types_.def(id).name) ? Membership::member : Membership::other;
+    return member == Membership::member;
   }
 
  private:
-  void catch_up() const {
-    members_.assign(types_.id_count(), false);
-    for (std::size_t id = 0; id < members_.size(); ++id)
-      members_[id] = test_(types_.def(static_cast<ContentId>(id)).name);
-    revision_ = types_.revision();
-  }
+  enum class Membership : std::uint8_t { unknown, member, other };
 
   const ItemTypes& types_;
   std::function<bool(std::string_view)> test_;
-  mutable std::uint32_t revision_ = 0;
-  mutable std::vector<std::uint8_t> members_;
+  TypeCache<Membership> members_;
 };
 
 }  // namespace loam

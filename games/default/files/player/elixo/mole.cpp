@@ -1,5 +1,8 @@
 #include "games/default/files/player/elixo/mole.h"
 
+#include <span>
+#include <vector>
+
 #include "engine/core/clock.h"
 
 namespace loam {
@@ -30,7 +33,9 @@ void Moles::step(double dtime) {
   timer_ += dtime;
   if (!has_reached(timer_, dig_interval)) return;
   timer_ = 0;
-  for (const Player& player : objects.players()) {
+  // A dig runs the node's handlers, which may send a player away.
+  const std::span<const Player> connected = objects.players();
+  for (const Player player : std::vector(connected.begin(), connected.end())) {
     if (moles_.contains(player.name())) moledig(player.name());
   }
 }
