@@ -14,13 +14,16 @@ constexpr double hotbar_top = 6.93;
 Rect button_of(const CreativeTab& tab) { return {tab.pos.x, tab.pos.y}; }
 
 /// Along the top row, then down the side: the order of the places, not of the navigation.
-std::vector<const CreativeTab*> tabs_by_place() {
-  std::vector<const CreativeTab*> tabs;
-  for (const CreativeTab& tab : creative_tabs()) tabs.push_back(&tab);
-  std::sort(tabs.begin(), tabs.end(), [](const CreativeTab* a, const CreativeTab* b) {
-    return std::pair{a->pos.y, a->pos.x} < std::pair{b->pos.y, b->pos.x};
-  });
-  return tabs;
+const std::vector<const CreativeTab*>& tabs_by_place() {
+  static const std::vector<const CreativeTab*> by_place = [] {
+    std::vector<const CreativeTab*> tabs;
+    for (const CreativeTab& tab : creative_tabs()) tabs.push_back(&tab);
+    std::sort(tabs.begin(), tabs.end(), [](const CreativeTab* a, const CreativeTab* b) {
+      return std::pair{a->pos.y, a->pos.x} < std::pair{b->pos.y, b->pos.x};
+    });
+    return tabs;
+  }();
+  return by_place;
 }
 
 void add_tab_buttons(Form& form) {
